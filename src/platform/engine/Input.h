@@ -1,0 +1,60 @@
+#pragma once
+// Keyboard and pointer state for the current frame. The app feeds SDL events between frames; tests
+// and the bot inject keys and pointers directly. Pointers are the mouse (id -1) and touches (finger
+// ids); positions are in window pixels and in UI canvas units (origin at the centre, y up).
+#include <glm/vec2.hpp>
+
+#include <SDL_events.h>
+#include <SDL_scancode.h>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace hl {
+
+enum class PointerPhase { Down, Held, Up };
+
+struct Pointer {
+    long long id = -1;
+    PointerPhase phase = PointerPhase::Down;
+    glm::vec2 screen{0.0f};
+    glm::vec2 canvas{0.0f};
+};
+
+class Input {
+public:
+    // Queries on the running engine's input.
+    static bool GetKey(SDL_Scancode key);
+    static bool GetKeyDown(SDL_Scancode key);
+    static bool GetKeyUp(SDL_Scancode key);
+    // The back key: Escape on the desktop, the Android back button on phones.
+    static bool BackKeyDown();
+    static const std::vector<Pointer>& pointers();
+    static bool AnyPointerDown();
+
+    // Feeding. BeginFrame clears the presses of the previous frame and advances held pointers.
+    void BeginFrame();
+    void HandleEvent(const SDL_Event& e);
+    void InjectKey(SDL_Scancode key, bool down);
+    void InjectPointer(long long id, PointerPhase phase, glm::vec2 screen);
+    // Window size for touch coordinates (SDL gives them normalised) and the UI camera's mapping.
+    void SetWindowSize(int w, int h) { windowW_ = w, windowH_ = h; }
+    std::function<glm::vec2(glm::vec2)> screenToCanvas;
+
+    bool key(SDL_Scancode k) const { return held_[k]; }
+    bool keyDown(SDL_Scancode k) const { return down_[k]; }
+    bool keyUp(SDL_Scancode k) const { return up_[k]; }
+    const std::vector<Pointer>& pointerList() const { return pointers_; }
+
+private:
+    std::array<bool, SDL_NUM_SCANCODES> held_{};
+    std::array<bool, SDL_NUM_SCANCODES> down_{};
+    std::array<bool, SDL_NUM_SCANCODES> up_{};
+    std::vector<Pointer> pointers_;
+    std::vector<long long> pendingUp_;
+    int windowW_ = 1280;
+    int windowH_ = 720;
+};
+
+}  // namespace hl
