@@ -1,0 +1,23 @@
+#include "support/TestSupport.h"
+
+#include <random>
+
+namespace hl::test {
+
+std::vector<std::string>& Recorder::Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+TempDir::TempDir() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("hordeline-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace hl::test
