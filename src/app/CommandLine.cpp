@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace hl {
+
+CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<std::string>& sceneNames) {
+    Result r;
+    Options& o = r.options;
+    CLI::App app{"hordeline: run right, shoot the horde, grow your hero.", "hordeline"};
+    app.set_version_flag("--version", "hordeline 0.1");
+
+    std::string speed;
+    std::string window;
+    long long frames = 0;
+    double seconds = 0;
+    unsigned long long seed = 0;
+
+    app.add_flag("--headless", o.headless, "Run without a window, drawing offscreen");
+    app.add_option("--scene", o.scene, "Scene to start in")->check(CLI::IsMember(sceneNames));
+    auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    auto* secondsOpt =
+        app.add_option("--seconds", seconds, "Stop after S simulated seconds")->check(CLI::PositiveNumber);
+    framesOpt->excludes(secondsOpt);
+    auto* seedOpt = app.add_option("--seed", seed, "Seed of the game's random source");
+    app.add_option("--speed", speed, "'max': headless runs as fast as they can")->check(CLI::IsMember({"max", "real"}));
+    app.add_option("--data-dir", o.dataDir, "Folder for the save file, settings, log and screenshots");
+    app.add_option("--assets", o.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+    app.add_option("--screenshot", o.screenshot, "Write the final frame to this PNG file");
+    std::string report;
+    app.add_option("--report", report, "'json': print the run's outcome as one JSON object")->check(CLI::IsMember({"json"}));
+    app.add_option("--quality", o.quality, "Force the device quality class")
+        ->check(CLI::IsMember({"low", "middle", "high"}));
+    app.add_option("--window", window, "Window size, e.g. 1280x720");
+    app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
+    app.add_flag("--validate-content", o.validateContent, "Check every table and template, report problems, exit");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", app.help().c_str());
+        r.exitCode = 0;
+        return r;
+    } catch (const CLI::CallForVersion&) {
+        std::printf("hordeline 0.1\n");
+        r.exitCode = 0;
+        return r;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "hordeline: %s\nRun 'hordeline --help' for the options.\n", e.what());
+        r.exitCode = 2;
+        return r;
+    }
+    if (*framesOpt) o.frames = frames;
+    if (*secondsOpt) o.seconds = seconds;
+    if (*seedOpt) o.seed = seed;
+    o.speedMax = speed == "max";
+    o.reportJson = report == "json";
+    if (!window.empty()) {
+        int w = 0, h = 0;
+        char tail = 0;
+        if (std::sscanf(window.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 320 || h < 200 || w > 8192 ||
+            h > 8192) {
+            std::fprintf(stderr, "hordeline: --window: expected WIDTHxHEIGHT such as 1280x720, got '%s'\n",
+                         window.c_str());
+            r.exitCode = 2;
+            return r;
+        }
+        o.windowWidth = w;
+        o.windowHeight = h;
+    }
+    return r;
+}
+
+}  // namespace hl

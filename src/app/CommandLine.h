@@ -1,0 +1,38 @@
+#pragma once
+// The command line of the game. Parse returns the options, or an exit code when the program should stop
+// (0 after --help, 2 for an unknown or invalid option, with the message already printed).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hl {
+
+struct Options {
+    bool headless = false;
+    std::string scene;            // empty: the default first scene
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<unsigned long long> seed;
+    bool speedMax = false;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string screenshot;
+    bool reportJson = false;
+    std::string quality;          // "", "low", "middle", "high"
+    int windowWidth = 0;          // 0: from settings.json
+    int windowHeight = 0;
+    bool fullscreen = false;
+    bool validateContent = false;
+};
+
+class CommandLine {
+public:
+    struct Result {
+        Options options;
+        std::optional<int> exitCode;
+    };
+    // `sceneNames` are the registered scenes; --scene must name one of them.
+    static Result Parse(int argc, char** argv, const std::vector<std::string>& sceneNames);
+};
+
+}  // namespace hl

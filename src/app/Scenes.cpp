@@ -1,0 +1,17 @@
+#include "app/Scenes.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
+
+namespace hl {
+
+std::vector<std::string> Scenes::Names() { return {kStreet}; }
+
+void Scenes::RegisterAll(Engine& engine) {
+    engine.RegisterScene(kStreet, [] {
+        if (!Templates::Instantiate("StreetScene")) Log::Error("scene '{}': template 'StreetScene' is missing", kStreet);
+    });
+}
+
+}  // namespace hl

@@ -1,0 +1,19 @@
+#pragma once
+// The scenes the game can load by name.
+#include <string>
+#include <vector>
+
+namespace hl {
+
+class Engine;
+
+class Scenes {
+public:
+    // A street at dusk with a hero walking: the first look at the game while its scenes are built.
+    static constexpr const char* kStreet = "street";
+
+    static std::vector<std::string> Names();
+    static void RegisterAll(Engine& engine);
+};
+
+}  // namespace hl

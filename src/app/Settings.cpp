@@ -1,0 +1,51 @@
+#include "app/Settings.h"
+
+#include "platform/engine/DataFolder.h"
+
+#include <algorithm>
+
+namespace hl {
+
+void Settings::Open() { store_.Open(DataFolder::File("settings.json")); }
+
+float Settings::Number(const char* group, const char* key, float fallback, float lo, float hi) const {
+    const auto& d = store_.data();
+    auto g = d.find(group);
+    if (g == d.end() || !g->is_object()) return fallback;
+    auto v = g->find(key);
+    if (v == g->end() || !v->is_number()) return fallback;
+    return std::clamp(v->get<float>(), lo, hi);
+}
+
+void Settings::Put(const char* group, const char* key, const JsonStore::Json& value) {
+    auto& d = store_.data();
+    if (!d.contains(group) || !d[group].is_object()) d[group] = JsonStore::Json::object();
+    if (d[group][key] != value) {
+        d[group][key] = value;
+        store_.MarkDirty();
+    }
+}
+
+int Settings::windowWidth() const { return static_cast<int>(Number("window", "width", 1280, 320, 8192)); }
+int Settings::windowHeight() const { return static_cast<int>(Number("window", "height", 720, 200, 8192)); }
+bool Settings::fullscreen() const {
+    const auto& d = store_.data();
+    auto g = d.find("window");
+    if (g == d.end() || !g->is_object()) return false;
+    auto v = g->find("fullscreen");
+    return v != g->end() && v->is_boolean() && v->get<bool>();
+}
+float Settings::soundVolume() const { return Number("volume", "sound", 1.0f, 0.0f, 1.0f); }
+float Settings::musicVolume() const { return Number("volume", "music", 1.0f, 0.0f, 1.0f); }
+
+void Settings::SetWindowSize(int w, int h) {
+    Put("window", "width", w);
+    Put("window", "height", h);
+}
+void Settings::SetFullscreen(bool on) { Put("window", "fullscreen", on); }
+void Settings::SetVolumes(float sound, float music) {
+    Put("volume", "sound", sound);
+    Put("volume", "music", music);
+}
+
+}  // namespace hl

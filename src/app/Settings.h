@@ -1,0 +1,26 @@
+#pragma once
+// Player settings kept in settings.json in the data folder: window size and fullscreen, volumes.
+#include "platform/engine/JsonStore.h"
+
+namespace hl {
+
+class Settings {
+public:
+    void Open();  // from the data folder
+    int windowWidth() const;
+    int windowHeight() const;
+    bool fullscreen() const;
+    float soundVolume() const;
+    float musicVolume() const;
+    void SetWindowSize(int w, int h);
+    void SetFullscreen(bool on);
+    void SetVolumes(float sound, float music);
+    bool Save() { return store_.SaveIfDirty(); }
+
+private:
+    float Number(const char* group, const char* key, float fallback, float lo, float hi) const;
+    void Put(const char* group, const char* key, const JsonStore::Json& value);
+    JsonStore store_;
+};
+
+}  // namespace hl

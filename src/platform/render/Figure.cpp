@@ -1,0 +1,366 @@
+#include "platform/render/Figure.h"
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace hl {
+namespace {
+constexpr float kTau = 6.2831853f;
+constexpr float kPi = 3.1415927f;
+// The width of the slice band in which one piece fades; thresholds are spread so the last piece
+// starts early enough to be gone at a slice of 1.
+constexpr float kDissolveBand = 0.4f;
+constexpr const char* kRoleNames[Figure::kPartCount] = {"Head", "Torso", "ArmL",  "ArmR",
+                                                        "LegL", "LegR",  "Weapon"};
+
+bool IsUpperBody(int p) {
+    return p != Figure::LegL && p != Figure::LegR;
+}
+
+float MoveTowards(float value, float target, float step) {
+    if (value < target) return std::min(value + step, target);
+    return std::max(value - step, target);
+}
+
+float SmoothStep(float a, float b, float x) {
+    const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// Turns a pose about `pivot` (parent space) by `degrees` in the x/y plane.
+void RotateAbout(glm::vec3& pos, glm::quat& rot, const glm::vec3& pivot, float degrees) {
+    if (degrees == 0.0f) return;
+    const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
+    glm::vec3 d = pos - pivot;
+    d.z = 0.0f;  // depth stays with the part
+    const glm::vec3 r = q * d;
+    pos = glm::vec3(pivot.x + r.x, pivot.y + r.y, pos.z);
+    rot = q * rot;
+}
+
+// A stable spread of dissolve thresholds across pieces, by name and order.
+float Threshold(const std::string& name, size_t index) {
+    size_t h = std::hash<std::string>{}(name) ^ (index * 0x9e3779b97f4a7c15ULL);
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    h ^= h >> 32;
+    return static_cast<float>(h % 1000u) / 999.0f * (1.0f - kDissolveBand);
+}
+}  // namespace
+
+bool Figure::PartFromName(const std::string& name, Part& out) {
+    for (int i = 0; i < kPartCount; ++i) {
+        if (name == kRoleNames[i]) {
+            out = static_cast<Part>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Figure::Awake() {
+    Rebind();
+}
+
+void Figure::Start() {
+    // A template may attach this before its children exist; by the first frame they do.
+    auto anyPart = [this] {
+        return std::any_of(parts_.begin(), parts_.end(),
+                           [](const PartState& p) { return p.object != nullptr; });
+    };
+    if (!anyPart()) Rebind();
+    if (!anyPart())
+        Log::Warning("Figure on '{}' found none of its parts (Head, Torso, ArmL, ...)", gameObject()->name);
+}
+
+void Figure::OnEnable() {
+    if (bound_) ResetPose();
+}
+
+void Figure::Rebind() {
+    GameObject* self = gameObject();
+    for (int i = 0; i < kPartCount; ++i) {
+        PartState& p = parts_[i];
+        p = PartState{};
+        p.object = recipe.partNames[i].empty() ? nullptr : self->FindDeep(recipe.partNames[i]);
+        if (!p.object || p.object == self) {
+            p.object = nullptr;
+            continue;
+        }
+        const Transform* t = p.object->transform();
+        p.restPosition = t->localPosition();
+        p.restRotation = t->localRotation();
+        p.restScale = t->localScale();
+    }
+    for (PartState& p : parts_) {
+        if (!p.object) continue;
+        for (Transform* up = p.object->transform()->parent(); up && up != self->transform();
+             up = up->parent()) {
+            for (const PartState& other : parts_)
+                p.nested = p.nested || (other.object && other.object->transform() == up);
+        }
+    }
+
+    tinted_.clear();
+    std::vector<RenderComponent*> renderers;
+    self->GetComponentsInChildren(renderers, true);
+    for (RenderComponent* c : renderers) {
+        Tinted t;
+        t.sprite = dynamic_cast<SpriteRenderer*>(c);
+        t.shape = dynamic_cast<ShapeRenderer*>(c);
+        if (!t.sprite && !t.shape) continue;
+        t.restColor = t.sprite ? t.sprite->color : t.shape->color;
+        t.restOutline = t.shape ? t.shape->outlineColor : glm::vec4(0.0f);
+        t.threshold = Threshold(c->gameObject()->name, tinted_.size());
+        tinted_.push_back(t);
+    }
+    bound_ = true;
+    walkWeight_ = 0.0f;
+    attackTime_ = hitTime_ = 1e9f;
+    aim_ = fall_ = 0.0f;
+    appliedSlice_ = -1.0f;
+}
+
+void Figure::ResetPose() {
+    walkWeight_ = 0.0f;
+    breathePhase_ = 0.0f;
+    attackTime_ = hitTime_ = 1e9f;
+    aim_ = fall_ = 0.0f;
+    if (Animator* a = FindAnimator()) a->SetNormalizedTime(0.0f);
+    Pose();
+    ApplyMaterial(true);
+}
+
+Animator* Figure::FindAnimator() {
+    if (!animator_) animator_ = gameObject()->GetComponent<Animator>();
+    return animator_;
+}
+
+void Figure::LateUpdate() {
+    if (!bound_) return;
+    Animator* a = FindAnimator();
+    const float dt = a ? a->deltaTime() : Time::deltaTime();
+    // A frozen animator (speed 0, a paused game) holds the pose exactly where it is.
+    if (dt > 0.0f) {
+        Advance(dt);
+        Pose();
+    }
+    ApplyMaterial(false);
+}
+
+void Figure::Advance(float dt) {
+    const Recipe& r = recipe;
+    Animator* a = animator_;
+
+    const bool dead = a && !r.deadParam.empty() && a->GetBool(r.deadParam);
+    fall_ = MoveTowards(fall_, dead ? 1.0f : 0.0f, r.fallTime > 0.0f ? dt / r.fallTime : 1.0f);
+
+    const float walk = a && !r.walkParam.empty() ? a->GetFloat(r.walkParam) : 0.0f;
+    const bool walking = walk > 1e-3f && !dead;
+    walkWeight_ =
+        MoveTowards(walkWeight_, walking ? 1.0f : 0.0f, r.walkBlendTime > 0.0f ? dt / r.walkBlendTime : 1.0f);
+    if (a && walking) a->AdvanceNormalizedTime(r.strideRate * walk * dt);
+    breathePhase_ = std::fmod(breathePhase_ + r.breatheRate * dt, 1.0f);
+
+    attackTime_ += dt;
+    hitTime_ += dt;
+    if (a) {
+        // Triggers are consumed even while dead, so a stale one cannot fire when the figure gets up.
+        for (const std::string& t : r.attackTriggers) {
+            if (a->ConsumeTrigger(t) && !dead) attackTime_ = 0.0f;
+        }
+        for (const std::string& t : r.hitTriggers) {
+            if (a->ConsumeTrigger(t) && !dead) hitTime_ = 0.0f;
+        }
+        const bool aiming = !r.aimParam.empty() && a->GetBool(r.aimParam) && !dead;
+        aim_ = MoveTowards(aim_, aiming ? 1.0f : 0.0f, dt / 0.1f);
+    }
+}
+
+glm::vec3 Figure::PivotInParent(Part p) const {
+    const PartState& s = parts_[p];
+    const glm::vec2 pv = recipe.pivots[p];
+    return s.restPosition + s.restRotation * (s.restScale * glm::vec3(pv, 0.0f));
+}
+
+void Figure::Pose() {
+    const Recipe& r = recipe;
+    // Mirroring by rotation turns local +z towards the camera; flipping the parts' depth back keeps the
+    // far arm behind the torso whichever way the figure faces.
+    const float zAxis = transform()->localToWorldMatrix()[2][2];
+    zSign_ = zAxis < 0.0f ? -1.0f : 1.0f;
+
+    const float phase = animator_ ? animator_->normalizedTime() : 0.0f;
+    const float swing = std::sin(kTau * phase) * walkWeight_;
+    const float bob = r.walkBob * walkWeight_ * (0.5f + 0.5f * std::cos(2.0f * kTau * phase));
+    const float breathe = r.breatheAmount * (1.0f - walkWeight_) * std::sin(kTau * breathePhase_);
+    const float attack = attackTime_ < r.attackTime ? std::sin(kPi * attackTime_ / r.attackTime) : 0.0f;
+    const float hit = hitTime_ < r.hitTime ? std::sin(kPi * hitTime_ / r.hitTime) : 0.0f;
+    const float fallAngle = r.fallAngle * fall_ * fall_;  // falls faster as it goes
+
+    std::array<float, kPartCount> limb{};
+    limb[LegL] = r.legSwing * swing;
+    limb[LegR] = -r.legSwing * swing;
+    limb[ArmL] = -r.armSwing * swing;
+    limb[ArmR] = r.armSwing * swing;
+    limb[r.attackArm] += r.attackAngle * attack + r.aimAngle * aim_;
+    const float thrust = r.attackThrust * attack;
+
+    const PartState& arm = parts_[r.attackArm];
+    const bool weaponInArm = parts_[Weapon].object && arm.object &&
+                             parts_[Weapon].object->transform()->IsChildOf(arm.object->transform());
+    const glm::vec3 torsoPivot =
+        parts_[Torso].object && !parts_[Torso].nested ? PivotInParent(Torso) : glm::vec3(r.fallPivot, 0.0f);
+    const glm::vec3 fallPivot(r.fallPivot, 0.0f);
+
+    for (int i = 0; i < kPartCount; ++i) {
+        const PartState& s = parts_[i];
+        if (!s.object) continue;
+        glm::vec3 pos = s.restPosition;
+        glm::quat rot = s.restRotation;
+
+        if (i == Weapon && !weaponInArm) {
+            // A weapon held beside the arm moves with it about the shoulder.
+            if (arm.object) RotateAbout(pos, rot, PivotInParent(r.attackArm), limb[r.attackArm]);
+        } else {
+            RotateAbout(pos, rot, PivotInParent(static_cast<Part>(i)), limb[i]);
+        }
+        if (i == r.attackArm || (i == Weapon && !weaponInArm)) pos.x += thrust;
+
+        if (!s.nested) {
+            if (IsUpperBody(i)) {
+                float lean = r.hitAngle * hit;
+                if (i == Head) lean *= 1.5f;
+                RotateAbout(pos, rot, torsoPivot, lean);
+                pos.y += i == Torso ? breathe * 0.5f : breathe;
+            }
+            pos.y += bob;
+            pos.x -= r.hitPush * hit;
+            RotateAbout(pos, rot, fallPivot, fallAngle);
+            pos.y += r.fallLift * fall_;
+        }
+        pos.z = s.restPosition.z * zSign_;
+
+        Transform* t = s.object->transform();
+        t->SetLocalPosition(pos);
+        t->SetLocalRotation(rot);
+    }
+}
+
+void Figure::ApplyMaterial(bool force) {
+    const float slice = std::clamp(material_.GetFloat(Material::kSliceAmount, 0.0f), 0.0f, 1.0f);
+    if (!force && slice == appliedSlice_ && material_.color == appliedColor_) return;
+    appliedSlice_ = slice;
+    appliedColor_ = material_.color;
+    for (Tinted& t : tinted_) {
+        const float gone = slice >= 1.0f ? 1.0f : SmoothStep(t.threshold, t.threshold + kDissolveBand, slice);
+        glm::vec4 c = t.restColor * material_.color;
+        // A piece darkens as it burns away, so the cut reads as a dissolve rather than a fade.
+        const float edge = gone > 0.0f && gone < 1.0f ? 0.5f * std::sin(kPi * gone) : 0.0f;
+        c.r *= 1.0f - edge;
+        c.g *= 1.0f - edge;
+        c.b *= 1.0f - edge;
+        c.a *= 1.0f - gone;
+        if (t.sprite) {
+            t.sprite->color = c;
+        } else {
+            t.shape->color = c;
+            t.shape->outlineColor = t.restOutline * glm::vec4(glm::vec3(1.0f - edge), 1.0f - gone);
+        }
+    }
+}
+
+void Figure::Load(const Fields& fields) {
+    Recipe& r = recipe;
+    if (const Fields::Json* v = fields.Raw("parts")) {
+        if (!v->is_object()) {
+            fields.Error("parts", "expected an object {role: child name}, found " + v->dump());
+        } else {
+            for (const auto& [role, name] : v->items()) {
+                Part p;
+                if (!PartFromName(role, p))
+                    fields.Error("parts", "unknown role '" + role + "'");
+                else if (!name.is_string())
+                    fields.Error("parts", "the name of '" + role + "' must be a string");
+                else
+                    r.partNames[p] = name.get<std::string>();
+            }
+        }
+    }
+    if (const Fields::Json* v = fields.Raw("pivots")) {
+        if (!v->is_object()) {
+            fields.Error("pivots", "expected an object {role: [x, y]}, found " + v->dump());
+        } else {
+            for (const auto& [role, xy] : v->items()) {
+                Part p;
+                if (!PartFromName(role, p)) {
+                    fields.Error("pivots", "unknown role '" + role + "'");
+                } else if (!xy.is_array() || xy.size() != 2 || !xy[0].is_number() || !xy[1].is_number()) {
+                    fields.Error("pivots", "the pivot of '" + role + "' must be [x, y], found " + xy.dump());
+                } else {
+                    r.pivots[p] = glm::vec2(xy[0].get<float>(), xy[1].get<float>());
+                }
+            }
+        }
+    }
+    fields.Get("walkParam", r.walkParam);
+    fields.Get("strideRate", r.strideRate);
+    fields.Get("walkBlendTime", r.walkBlendTime);
+    fields.Get("legSwing", r.legSwing);
+    fields.Get("armSwing", r.armSwing);
+    fields.Get("walkBob", r.walkBob);
+    fields.Get("breatheRate", r.breatheRate);
+    fields.Get("breatheAmount", r.breatheAmount);
+    if (fields.Raw("attackTrigger")) {
+        std::string one;
+        if (fields.Get("attackTrigger", one)) r.attackTriggers = {one};
+    }
+    fields.Get("attackTriggers", r.attackTriggers);
+    std::string armName;
+    if (fields.Get("attackArm", armName)) {
+        if (armName == "ArmL")
+            r.attackArm = ArmL;
+        else if (armName == "ArmR")
+            r.attackArm = ArmR;
+        else
+            fields.Error("attackArm", "expected \"ArmL\" or \"ArmR\", found \"" + armName + "\"");
+    }
+    fields.Get("attackTime", r.attackTime);
+    fields.Get("attackAngle", r.attackAngle);
+    fields.Get("attackThrust", r.attackThrust);
+    fields.Get("aimParam", r.aimParam);
+    fields.Get("aimAngle", r.aimAngle);
+    if (fields.Raw("hitTrigger")) {
+        std::string one;
+        if (fields.Get("hitTrigger", one)) r.hitTriggers = {one};
+    }
+    fields.Get("hitTriggers", r.hitTriggers);
+    fields.Get("hitTime", r.hitTime);
+    fields.Get("hitAngle", r.hitAngle);
+    fields.Get("hitPush", r.hitPush);
+    fields.Get("deadParam", r.deadParam);
+    fields.Get("fallTime", r.fallTime);
+    fields.Get("fallAngle", r.fallAngle);
+    fields.Get("fallPivot", r.fallPivot);
+    fields.Get("fallLift", r.fallLift);
+    if (r.attackTime <= 0.0f) {
+        fields.Error("attackTime", "must be above 0; using 0.22");
+        r.attackTime = 0.22f;
+    }
+    if (r.hitTime <= 0.0f) {
+        fields.Error("hitTime", "must be above 0; using 0.25");
+        r.hitTime = 0.25f;
+    }
+    material_.Load(fields, "material");
+}
+
+}  // namespace hl

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the drawable component types and the camera with the component registry (templates name
+// them "Camera", "SpriteRenderer", "ShapeRenderer", "TextMesh").
+namespace hl {
+
+void RegisterRenderComponents();
+
+}  // namespace hl

@@ -1,0 +1,366 @@
+#include "platform/render/RenderContext.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteCache.h"
+#include "platform/render/TextCache.h"
+
+#include <SDL_render.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace hl {
+namespace {
+
+SDL_Color ToColor(const glm::vec4& c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_BlendMode ToSdl(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+constexpr float kPi = 3.14159265358979f;
+
+// Art is sized in world units; a sprite drawn with no size at all falls back to this many SVG units
+// per world unit so it still shows.
+constexpr float kSvgUnitsPerWorldUnit = 100.0f;
+
+}  // namespace
+
+RenderContext::RenderContext(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
+    : renderer_(renderer), sprites_(sprites), texts_(texts) {
+    vertices_.reserve(4096);
+    indices_.reserve(8192);
+}
+
+RenderContext::~RenderContext() = default;
+
+void RenderContext::Begin(const Camera& camera, glm::ivec2 outputSize) {
+    Flush();
+    camera_ = &camera;
+    output_ = glm::max(outputSize, glm::ivec2(1));
+    Camera::SetScreenSize(output_);
+    view_ = camera.worldToCameraMatrix();
+}
+
+float RenderContext::PixelsPerUnit(const glm::vec3& worldPoint) const {
+    float z = (view_ * glm::vec4(worldPoint, 1.0f)).z;
+    if (!camera_->orthographic && z < camera_->nearClipPlane) z = camera_->nearClipPlane;
+    return camera_->PixelsPerUnitAt(z);
+}
+
+void RenderContext::UseBatch(SDL_Texture* texture, BlendMode blend) {
+    if (texture != batchTexture_ || blend != batchBlend_) {
+        Flush();
+        batchTexture_ = texture;
+        batchBlend_ = blend;
+    }
+}
+
+void RenderContext::Flush() {
+    if (!indices_.empty()) {
+        if (batchTexture_) {
+            SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend_));
+        }
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        triangles_ += static_cast<int>(indices_.size() / 3);
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void RenderContext::EmitTriangle(const Vert& a, const Vert& b, const Vert& c, const glm::vec4& color) {
+    const float nearZ = camera_->nearClipPlane;
+    const float farZ = camera_->farClipPlane;
+    if (a.view.z > farZ && b.view.z > farZ && c.view.z > farZ) return;
+    const Vert* in[3] = {&a, &b, &c};
+    int front = 0;
+    for (const Vert* v : in)
+        front += v->view.z >= nearZ ? 1 : 0;
+    if (front == 0) return;
+
+    // Clip against the near plane; a triangle becomes at most a quad.
+    Vert clipped[4];
+    int n = 0;
+    if (front == 3) {
+        clipped[0] = a, clipped[1] = b, clipped[2] = c;
+        n = 3;
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            const Vert& p = *in[i];
+            const Vert& q = *in[(i + 1) % 3];
+            bool pIn = p.view.z >= nearZ;
+            bool qIn = q.view.z >= nearZ;
+            if (pIn) clipped[n++] = p;
+            if (pIn != qIn) {
+                float t = (nearZ - p.view.z) / (q.view.z - p.view.z);
+                clipped[n++] = Vert{glm::mix(p.view, q.view, t), glm::mix(p.uv, q.uv, t)};
+            }
+        }
+    }
+    SDL_Color col = ToColor(color);
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < n; ++i) {
+        glm::vec2 px = camera_->ViewToScreen(clipped[i].view);
+        vertices_.push_back(
+            SDL_Vertex{SDL_FPoint{px.x, px.y}, col, SDL_FPoint{clipped[i].uv.x, clipped[i].uv.y}});
+    }
+    for (int i = 1; i + 1 < n; ++i) {
+        indices_.push_back(base);
+        indices_.push_back(base + i);
+        indices_.push_back(base + i + 1);
+    }
+}
+
+void RenderContext::EmitPolygon(SDL_Texture* texture, BlendMode blend, std::span<const Vert> poly,
+                                glm::vec4 color) {
+    if (poly.size() < 3 || color.a <= 0.0f) return;
+    UseBatch(texture, blend);
+    for (size_t i = 1; i + 1 < poly.size(); ++i)
+        EmitTriangle(poly[0], poly[i], poly[i + 1], color);
+}
+
+void RenderContext::TexturedQuad(SDL_Texture* texture, const glm::mat4& model, glm::vec2 lo, glm::vec2 hi,
+                                 glm::vec2 uvLo, glm::vec2 uvHi, glm::vec4 color, BlendMode blend) {
+    glm::mat4 mv = view_ * model;
+    auto at = [&](float x, float y) { return glm::vec3(mv * glm::vec4(x, y, 0.0f, 1.0f)); };
+    // Texture rows run top to bottom, local y runs bottom to top.
+    Vert quad[4] = {{at(lo.x, lo.y), {uvLo.x, uvHi.y}},
+                    {at(hi.x, lo.y), {uvHi.x, uvHi.y}},
+                    {at(hi.x, hi.y), {uvHi.x, uvLo.y}},
+                    {at(lo.x, hi.y), {uvLo.x, uvLo.y}}};
+    EmitPolygon(texture, blend, quad, color);
+}
+
+int RenderContext::SpriteBucketPixels(const glm::mat4& model, glm::vec2 size) const {
+    glm::mat4 mv = view_ * model;
+    glm::vec3 o = glm::vec3(mv * glm::vec4(0, 0, 0, 1));
+    glm::vec3 ex = glm::vec3(mv * glm::vec4(size.x, 0, 0, 0));
+    glm::vec3 ey = glm::vec3(mv * glm::vec4(0, size.y, 0, 0));
+    float z = camera_->orthographic ? 1.0f : std::max(o.z, camera_->nearClipPlane);
+    float ppu = camera_->PixelsPerUnitAt(z);
+    float px = std::max(glm::length(glm::vec2(ex)), glm::length(glm::vec2(ey))) * ppu;
+    return static_cast<int>(std::ceil(std::min(px, 4096.0f)));
+}
+
+glm::vec2 RenderContext::SpriteNativeSize(const SpriteRef& sprite) {
+    return sprites_.NativeSize(sprite);
+}
+
+namespace {
+// Fills in a zero width or height from the art's aspect.
+glm::vec2 SpriteSize(glm::vec2 size, glm::vec2 native) {
+    if (size.x > 0.0f && size.y > 0.0f) return size;
+    if (native.x <= 0.0f || native.y <= 0.0f) native = glm::vec2(kSvgUnitsPerWorldUnit);
+    if (size.x <= 0.0f && size.y <= 0.0f) return native / kSvgUnitsPerWorldUnit;
+    if (size.x <= 0.0f) return {size.y * native.x / native.y, size.y};
+    return {size.x, size.x * native.y / native.x};
+}
+}  // namespace
+
+template <typename Key>
+void RenderContext::DrawSpriteOf(const Key& key, const glm::mat4& model, glm::vec2 size, glm::vec2 pivot,
+                                 glm::vec4 color, bool flipX) {
+    if (color.a <= 0.0f) return;
+    if (size.x <= 0.0f || size.y <= 0.0f) size = SpriteSize(size, sprites_.NativeSize(key));
+    SDL_Texture* tex = sprites_.Get(key, SpriteBucketPixels(model, size));
+    glm::vec2 lo = -pivot * size;
+    glm::vec2 hi = lo + size;
+    glm::vec2 uvLo{0.0f, 0.0f}, uvHi{1.0f, 1.0f};
+    if (flipX) {
+        float l = -hi.x;
+        hi.x = -lo.x;
+        lo.x = l;
+        std::swap(uvLo.x, uvHi.x);
+    }
+    TexturedQuad(tex, model, lo, hi, uvLo, uvHi, color, BlendMode::Alpha);
+}
+
+void RenderContext::DrawSprite(const SpriteRef& sprite, const glm::mat4& model, glm::vec2 size,
+                               glm::vec2 pivot, glm::vec4 color, bool flipX) {
+    if (sprite.empty()) return;
+    DrawSpriteOf(sprite, model, size, pivot, color, flipX);
+}
+
+void RenderContext::DrawSprite(std::string_view name, const glm::mat4& model, glm::vec2 size, glm::vec2 pivot,
+                               glm::vec4 color, bool flipX) {
+    if (name.empty()) return;
+    DrawSpriteOf(name, model, size, pivot, color, flipX);
+}
+
+void RenderContext::ShapeOutline(Shape kind, glm::vec2 size, float cornerRadius,
+                                 std::span<const glm::vec2> points, std::vector<glm::vec2>& out) const {
+    out.clear();
+    glm::vec2 h = size * 0.5f;
+    switch (kind) {
+        case Shape::Rect:
+            out.insert(out.end(), {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
+            break;
+        case Shape::RoundedRect: {
+            float r = std::clamp(cornerRadius, 0.0f, std::min(h.x, h.y));
+            if (r <= 0.0f) {
+                out.insert(out.end(), {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
+                break;
+            }
+            constexpr int kSteps = 6;
+            const glm::vec2 centres[4] = {
+                {h.x - r, -h.y + r}, {h.x - r, h.y - r}, {-h.x + r, h.y - r}, {-h.x + r, -h.y + r}};
+            for (int c = 0; c < 4; ++c) {
+                float start = -0.5f * kPi + static_cast<float>(c) * 0.5f * kPi;
+                for (int i = 0; i <= kSteps; ++i) {
+                    float a = start + 0.5f * kPi * static_cast<float>(i) / kSteps;
+                    out.push_back(centres[c] + r * glm::vec2(std::cos(a), std::sin(a)));
+                }
+            }
+            break;
+        }
+        case Shape::Circle: {
+            constexpr int kSteps = 40;
+            for (int i = 0; i < kSteps; ++i) {
+                float a = 2.0f * kPi * static_cast<float>(i) / kSteps;
+                out.push_back(h * glm::vec2(std::cos(a), std::sin(a)));
+            }
+            break;
+        }
+        case Shape::Polygon:
+            out.insert(out.end(), points.begin(), points.end());
+            break;
+    }
+}
+
+void RenderContext::DrawShape(Shape kind, const glm::mat4& model, glm::vec2 size, glm::vec4 color,
+                              float cornerRadius, std::span<const glm::vec2> points) {
+    if (color.a <= 0.0f) return;
+    ShapeOutline(kind, size, cornerRadius, points, outline_);
+    if (outline_.size() < 3) return;
+    glm::mat4 mv = view_ * model;
+    glm::vec2 centre(0.0f);
+    for (const glm::vec2& p : outline_)
+        centre += p;
+    centre /= static_cast<float>(outline_.size());
+    UseBatch(nullptr, BlendMode::Alpha);
+    Vert c{glm::vec3(mv * glm::vec4(centre, 0, 1)), {0, 0}};
+    Vert prev{glm::vec3(mv * glm::vec4(outline_.back(), 0, 1)), {0, 0}};
+    for (const glm::vec2& p : outline_) {
+        Vert cur{glm::vec3(mv * glm::vec4(p, 0, 1)), {0, 0}};
+        EmitTriangle(c, prev, cur, color);
+        prev = cur;
+    }
+}
+
+void RenderContext::DrawShapeOutline(Shape kind, const glm::mat4& model, glm::vec2 size, glm::vec4 color,
+                                     float width, float cornerRadius, std::span<const glm::vec2> points) {
+    if (color.a <= 0.0f || width <= 0.0f) return;
+    ShapeOutline(kind, size, cornerRadius, points, outline_);
+    const size_t n = outline_.size();
+    if (n < 3) return;
+    float area = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        const glm::vec2& a = outline_[i];
+        const glm::vec2& b = outline_[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const float inward = area >= 0.0f ? 1.0f : -1.0f;  // counter-clockwise: the inside is on the left
+    inner_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const glm::vec2& p0 = outline_[(i + n - 1) % n];
+        const glm::vec2& p1 = outline_[i];
+        const glm::vec2& p2 = outline_[(i + 1) % n];
+        auto normal = [&](glm::vec2 e) {
+            float len = glm::length(e);
+            return len > 0.0f ? inward * glm::vec2(-e.y, e.x) / len : glm::vec2(0.0f);
+        };
+        glm::vec2 n0 = normal(p1 - p0), n1 = normal(p2 - p1);
+        glm::vec2 miter = n0 + n1;
+        float ml = glm::length(miter);
+        if (ml < 1e-5f) {
+            inner_[i] = p1 + n1 * width;
+            continue;
+        }
+        miter /= ml;
+        float d = std::max(glm::dot(miter, n1), 0.25f);  // limit spikes at very sharp corners
+        inner_[i] = p1 + miter * (width / d);
+    }
+    glm::mat4 mv = view_ * model;
+    UseBatch(nullptr, BlendMode::Alpha);
+    auto at = [&](const glm::vec2& p) { return Vert{glm::vec3(mv * glm::vec4(p, 0, 1)), {0, 0}}; };
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        Vert o0 = at(outline_[i]), o1 = at(outline_[j]), i0 = at(inner_[i]), i1 = at(inner_[j]);
+        EmitTriangle(o0, o1, i1, color);
+        EmitTriangle(o0, i1, i0, color);
+    }
+}
+
+void RenderContext::DrawText(std::string_view text, const glm::mat4& model, float fontSize, glm::vec4 color,
+                             TextAlign align, const TextDecoration& decoration) {
+    if (text.empty() || fontSize <= 0.0f || color.a <= 0.0f) return;
+    glm::vec3 origin = glm::vec3(model * glm::vec4(0, 0, 0, 1));
+    float scale = glm::length(glm::vec3(model * glm::vec4(0, 1, 0, 0)));
+    float pixels = fontSize * scale * PixelsPerUnit(origin);
+    if (pixels < 1.0f) return;
+    int px = TextCache::BucketPixelSize(pixels);
+    const TextCache::Image* img = texts_.Get(text, px);
+    if (!img) return;
+    const float unitsPerPixel = fontSize / static_cast<float>(px);
+    glm::vec2 box = glm::vec2(img->size) * unitsPerPixel;
+    glm::vec2 lo{0.0f, -0.5f * box.y};
+    if (align == TextAlign::Center) lo.x = -0.5f * box.x;
+    if (align == TextAlign::Right) lo.x = -box.x;
+
+    if (decoration.kind == TextDecoration::Kind::Shadow) {
+        glm::vec2 off = glm::vec2(1.0f, -1.0f) * std::max(decoration.amount * fontSize, unitsPerPixel);
+        glm::vec4 shade = decoration.color;
+        shade.a *= color.a;
+        TexturedQuad(img->texture, model, lo + off, lo + off + box, {0, 0}, {1, 1}, shade, BlendMode::Alpha);
+    } else if (decoration.kind == TextDecoration::Kind::Outline) {
+        int outlinePx =
+            std::max(1, static_cast<int>(std::lround(decoration.amount * static_cast<float>(px))));
+        if (const TextCache::Image* ring = texts_.Get(text, px, outlinePx)) {
+            // The outline image is the glyphs grown by the outline on every side.
+            glm::vec2 grow(static_cast<float>(outlinePx) * unitsPerPixel);
+            glm::vec2 rlo = lo - grow;
+            glm::vec2 rbox = glm::vec2(ring->size) * unitsPerPixel;
+            glm::vec4 shade = decoration.color;
+            shade.a *= color.a;
+            TexturedQuad(ring->texture, model, rlo, rlo + rbox, {0, 0}, {1, 1}, shade, BlendMode::Alpha);
+        }
+        img = texts_.Get(text, px);  // the outline may have pushed the plain image out of a tiny cache
+        if (!img) return;
+    }
+    TexturedQuad(img->texture, model, lo, lo + box, {0, 0}, {1, 1}, color, BlendMode::Alpha);
+}
+
+glm::vec2 RenderContext::MeasureText(std::string_view text, float fontSize) {
+    constexpr int kReference = 64;
+    glm::ivec2 px = texts_.Measure(text, kReference);
+    return glm::vec2(px) * (fontSize / static_cast<float>(kReference));
+}
+
+void RenderContext::DrawQuad(const std::array<glm::vec3, 4>& corners, const SpriteRef* sprite,
+                             const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend) {
+    SDL_Texture* tex = nullptr;
+    if (sprite && !sprite->empty()) {
+        glm::vec3 v0 = glm::vec3(view_ * glm::vec4(corners[0], 1.0f));
+        float z = camera_->orthographic ? 1.0f : std::max(v0.z, camera_->nearClipPlane);
+        float side = std::max(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3]));
+        tex = sprites_.Get(
+            *sprite, static_cast<int>(std::ceil(std::min(side * camera_->PixelsPerUnitAt(z), 4096.0f))));
+    }
+    DrawQuad(corners, tex, uvs, color, blend);
+}
+
+void RenderContext::DrawQuad(const std::array<glm::vec3, 4>& corners, SDL_Texture* texture,
+                             const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend) {
+    Vert quad[4];
+    for (int i = 0; i < 4; ++i)
+        quad[i] = Vert{glm::vec3(view_ * glm::vec4(corners[i], 1.0f)), uvs[i]};
+    EmitPolygon(texture, blend, quad, color);
+}
+
+}  // namespace hl

@@ -1,0 +1,55 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace hl {
+namespace {
+
+CommandLine::Result Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "hordeline");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), {"street", "game"});
+}
+
+TEST(CommandLine, ValidOptions) {
+    auto r = Parse({"--headless", "--frames", "120", "--seed", "9", "--speed", "max", "--screenshot", "out.png",
+                    "--report", "json", "--quality", "low", "--window", "800x600", "--scene", "game"});
+    ASSERT_FALSE(r.exitCode);
+    const Options& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(*o.frames, 120);
+    EXPECT_EQ(*o.seed, 9u);
+    EXPECT_TRUE(o.speedMax);
+    EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_TRUE(o.reportJson);
+    EXPECT_EQ(o.quality, "low");
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_EQ(o.scene, "game");
+}
+
+TEST(CommandLine, BadInputExitsWithTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--no-such-option"},       {"--frames", "ten"},         {"--frames", "-5"},
+        {"--scene", "nowhere"},     {"--quality", "ultra"},      {"--window", "big"},
+        {"--window", "10x10"},      {"--speed", "warp"},         {"--frames", "5", "--seconds", "2"},
+        {"--report", "xml"},        {"stray-argument"},
+    };
+    for (const auto& args : bad) {
+        testing::internal::CaptureStderr();
+        auto r = Parse(args);
+        std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(r.exitCode) << args[0];
+        EXPECT_EQ(*r.exitCode, 2) << args[0];
+        EXPECT_NE(err.find("hordeline:"), std::string::npos) << args[0];
+    }
+    testing::internal::CaptureStdout();
+    auto help = Parse({"--help"});
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(*help.exitCode, 0);
+    EXPECT_NE(out.find("--headless"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hl
