@@ -187,7 +187,9 @@ bool Templates::AddFromText(const std::string& label, const std::string& text) {
     if (doc.is_discarded()) {
         // Parse again with exceptions to get the position of the fault.
         try {
-            (void)Json::parse(text);
+            Json again = Json::parse(text);
+            Problem("{}: broken JSON", label);
+            return false;
         } catch (const Json::parse_error& e) {
             Problem("{}: broken JSON: {}", label, e.what());
             return false;

@@ -14,8 +14,10 @@ void BoxCollider::Load(const Fields& f) {
     Collider::Load(f);
     glm::vec3 s = size_;
     if (f.Get("size", s)) {
-        if (s.x < 0.0f || s.y < 0.0f) f.Error("size", "must not be negative");
-        else size_ = s;
+        if (s.x < 0.0f || s.y < 0.0f)
+            f.Error("size", "must not be negative");
+        else
+            size_ = s;
     }
 }
 

@@ -5,16 +5,16 @@
 namespace hl {
 
 class BoxCollider : public Collider {
-public:
+  public:
     const glm::vec3& size() const { return size_; }
     void SetSize(const glm::vec3& s);
 
     void Load(const Fields& f) override;
 
-protected:
+  protected:
     void DescribeShape(Shape& out) const override;
 
-private:
+  private:
     glm::vec3 size_{1.0f};
 };
 

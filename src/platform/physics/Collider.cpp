@@ -32,7 +32,9 @@ void Collider::SetIsTrigger(bool trigger) {
     shapeDirty_ = true;
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return PhysicsWorld::FindBody(this); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return PhysicsWorld::FindBody(this);
+}
 
 void Collider::GetBounds(glm::vec3& min, glm::vec3& max) const {
     const float z = transform() ? transform()->position().z : 0.0f;
@@ -60,8 +62,12 @@ void Collider::Load(const Fields& f) {
     shapeDirty_ = true;
 }
 
-void Collider::OnEnable() { Engine::Get().physics().AddCollider(this); }
+void Collider::OnEnable() {
+    Engine::Get().physics().AddCollider(this);
+}
 
-void Collider::OnDisable() { Engine::Get().physics().RemoveCollider(this); }
+void Collider::OnDisable() {
+    Engine::Get().physics().RemoveCollider(this);
+}
 
 }  // namespace hl

@@ -18,7 +18,7 @@ namespace hl {
 class Rigidbody;
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     const glm::vec3& center() const { return center_; }
@@ -51,14 +51,14 @@ public:
         float radius = 0.0f;
     };
 
-protected:
+  protected:
     Collider();
     // The world shape from the transform's current matrix and the collider's own size fields.
     virtual void DescribeShape(Shape& out) const = 0;
     // Size fields changed: the fixture is rebuilt before the next step or query.
     void MarkShapeDirty() { shapeDirty_ = true; }
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class TriggerTracker;
 
@@ -68,15 +68,15 @@ private:
 
     // Kept by PhysicsWorld.
     static constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
-    uint32_t slot_ = kNoSlot;       // for the collider's whole life once it first joined the world
-    bool registered_ = false;       // enabled on an active object: part of the world
-    bool attachDirty_ = false;      // its owning body may have changed
+    uint32_t slot_ = kNoSlot;   // for the collider's whole life once it first joined the world
+    bool registered_ = false;   // enabled on an active object: part of the world
+    bool attachDirty_ = false;  // its owning body may have changed
     bool shapeDirty_ = false;
-    uint64_t syncedStamp_ = 0;      // transform stamp when the fixture was last placed
+    uint64_t syncedStamp_ = 0;        // transform stamp when the fixture was last placed
     Rigidbody* rigidbody_ = nullptr;  // the body its fixture lives on
     b2Body* staticBody_ = nullptr;    // its own body while it has no Rigidbody
     b2Fixture* fixture_ = nullptr;
-    Shape placed_;                    // the fixture's shape, relative to its body
+    Shape placed_;  // the fixture's shape, relative to its body
     bool placedTrigger_ = false;
 };
 

@@ -6,7 +6,9 @@
 
 namespace hl {
 namespace {
-bool ValidLayer(int l) { return l >= 0 && l < 32; }
+bool ValidLayer(int l) {
+    return l >= 0 && l < 32;
+}
 }  // namespace
 
 CollisionFilter::CollisionFilter() = default;

@@ -9,7 +9,7 @@
 namespace hl {
 
 class CollisionFilter : public b2ContactFilter {
-public:
+  public:
     CollisionFilter();
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
@@ -17,7 +17,7 @@ public:
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
-private:
+  private:
     std::array<uint32_t, 32> ignored_{};  // bit j of row i: layers i and j do not meet
 };
 

@@ -57,13 +57,15 @@ uint32_t LayerMask::AddName(uint32_t mask, std::string_view name) {
 
 uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     uint32_t mask = 0;
-    for (std::string_view n : names) mask = AddName(mask, n);
+    for (std::string_view n : names)
+        mask = AddName(mask, n);
     return mask;
 }
 
 uint32_t LayerMask::GetMask(const std::vector<std::string>& names) {
     uint32_t mask = 0;
-    for (const std::string& n : names) mask = AddName(mask, n);
+    for (const std::string& n : names)
+        mask = AddName(mask, n);
     return mask;
 }
 
@@ -76,6 +78,8 @@ bool LayerMask::Define(int layer, std::string name) {
     return true;
 }
 
-void LayerMask::ResetToDefaults() { Names() = DefaultNames(); }
+void LayerMask::ResetToDefaults() {
+    Names() = DefaultNames();
+}
 
 }  // namespace hl

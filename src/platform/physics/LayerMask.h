@@ -10,7 +10,7 @@
 namespace hl {
 
 class LayerMask {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     static constexpr uint32_t kAll = 0xFFFFFFFFu;
     static constexpr uint32_t kNone = 0u;
@@ -30,7 +30,7 @@ public:
     // Back to the built-in names only (tests that define layers restore them with this).
     static void ResetToDefaults();
 
-private:
+  private:
     static uint32_t AddName(uint32_t mask, std::string_view name);
 };
 

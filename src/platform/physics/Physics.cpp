@@ -5,12 +5,16 @@
 
 namespace hl {
 namespace {
-PhysicsWorld& World() { return Engine::Get().physics(); }
-bool WithTriggers(QueryTriggers t) { return t == QueryTriggers::Collide; }
+PhysicsWorld& World() {
+    return Engine::Get().physics();
+}
+bool WithTriggers(QueryTriggers t) {
+    return t == QueryTriggers::Collide;
+}
 }  // namespace
 
-int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask, std::vector<Collider*>& out,
-                           QueryTriggers triggers) {
+int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+                           std::vector<Collider*>& out, QueryTriggers triggers) {
     return World().OverlapSphere(center, radius, layerMask, WithTriggers(triggers), out);
 }
 
@@ -39,8 +43,12 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
     return World().GetIgnoreLayerCollision(layerA, layerB);
 }
 
-glm::vec3 Physics::gravity() { return World().gravity(); }
+glm::vec3 Physics::gravity() {
+    return World().gravity();
+}
 
-void Physics::SetGravity(const glm::vec3& g) { World().SetGravity(g); }
+void Physics::SetGravity(const glm::vec3& g) {
+    World().SetGravity(g);
+}
 
 }  // namespace hl

@@ -18,20 +18,21 @@ class Collider;
 enum class QueryTriggers { Collide, Ignore };
 
 class Physics {
-public:
+  public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     // Colliders touching the circle; `out` is cleared first. Returns how many.
-    static int OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask, std::vector<Collider*>& out,
-                             QueryTriggers triggers = QueryTriggers::Collide);
+    static int OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+                             std::vector<Collider*>& out, QueryTriggers triggers = QueryTriggers::Collide);
     static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                                 uint32_t layerMask = LayerMask::kAll,
                                                 QueryTriggers triggers = QueryTriggers::Collide);
 
     // The nearest hit along the ray (x, y of `direction`; its length does not matter). A ray that starts
     // inside a shape does not hit that shape.
-    static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
-                        uint32_t layerMask = LayerMask::kAll, QueryTriggers triggers = QueryTriggers::Collide);
+    static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                        RaycastHit& hit, uint32_t layerMask = LayerMask::kAll,
+                        QueryTriggers triggers = QueryTriggers::Collide);
     // Every hit along the ray, nearest first; `out` is cleared first. Returns how many.
     static int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                           std::vector<RaycastHit>& out, uint32_t layerMask = LayerMask::kAll,

@@ -25,29 +25,45 @@ constexpr float kPlaceEpsilon = 1e-5f;
 constexpr float kMaxRayDistance = 1e6f;
 constexpr float kTwoPi = 6.28318530718f;
 
-b2Vec2 ToB2(const glm::vec2& v) { return {v.x, v.y}; }
-glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(const glm::vec2& v) {
+    return {v.x, v.y};
+}
+glm::vec2 ToGlm(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 glm::vec2 Rotate(const glm::vec2& v, float angle) {
     const float c = std::cos(angle), s = std::sin(angle);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-float WrapAngle(float a) { return std::remainder(a, kTwoPi); }
+float WrapAngle(float a) {
+    return std::remainder(a, kTwoPi);
+}
 
-bool Near(float a, float b) { return std::fabs(a - b) <= kPlaceEpsilon; }
-bool Near(const glm::vec2& a, const glm::vec2& b) { return Near(a.x, b.x) && Near(a.y, b.y); }
-bool NearAngle(float a, float b) { return std::fabs(WrapAngle(a - b)) <= kPlaceEpsilon; }
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= kPlaceEpsilon;
+}
+bool Near(const glm::vec2& a, const glm::vec2& b) {
+    return Near(a.x, b.x) && Near(a.y, b.y);
+}
+bool NearAngle(float a, float b) {
+    return std::fabs(WrapAngle(a - b)) <= kPlaceEpsilon;
+}
 
 bool SameShape(const Collider::Shape& a, const Collider::Shape& b) {
     return a.kind == b.kind && Near(a.center, b.center) && NearAngle(a.angle, b.angle) &&
            Near(a.halfExtents, b.halfExtents) && Near(a.radius, b.radius);
 }
 
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
 // Bodies that may not turn keep angle 0, so their shapes are laid out along the world axes.
-float BodyAngleFor(const Transform* t, bool freeze) { return freeze ? 0.0f : Collider::AngleAboutZ(t->rotation()); }
+float BodyAngleFor(const Transform* t, bool freeze) {
+    return freeze ? 0.0f : Collider::AngleAboutZ(t->rotation());
+}
 
 }  // namespace
 
@@ -78,7 +94,8 @@ struct PhysicsWorld::RayCollector : b2RayCastCallback {
             return 1.0f;
         }
         // Equal distances go to the older collider, whatever order the tree reports them in.
-        if (!found || h.distance < best.distance || (h.distance == best.distance && c->id_ < best.collider->id_)) {
+        if (!found || h.distance < best.distance ||
+            (h.distance == best.distance && c->id_ < best.collider->id_)) {
             best = h;
             found = true;
         }
@@ -125,16 +142,25 @@ glm::vec3 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::SetGravity(const glm::vec3& g) {
     world_->SetGravity(b2Vec2(g.x, g.y));
-    for (Rigidbody* rb : bodies_) rb->body_->SetAwake(true);
+    for (Rigidbody* rb : bodies_)
+        rb->body_->SetAwake(true);
 }
 
-void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) { filter_->IgnoreLayerCollision(a, b, ignore); }
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    filter_->IgnoreLayerCollision(a, b, ignore);
+}
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return filter_->IsIgnored(a, b); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    return filter_->IsIgnored(a, b);
+}
 
-int PhysicsWorld::touchingPairCount() const { return triggers_->pairCount(); }
+int PhysicsWorld::touchingPairCount() const {
+    return triggers_->pairCount();
+}
 
-bool PhysicsWorld::IsTouching(const Collider* a, const Collider* b) const { return triggers_->IsTouching(a, b); }
+bool PhysicsWorld::IsTouching(const Collider* a, const Collider* b) const {
+    return triggers_->IsTouching(a, b);
+}
 
 bool PhysicsWorld::IsAlive(uint32_t slot, uint32_t id) const {
     return slot < slots_.size() && slots_[slot].collider && slots_[slot].id == id;
@@ -223,14 +249,16 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
 }
 
 void PhysicsWorld::MarkShapesDirty(Rigidbody* rb) {
-    for (Collider* c : rb->colliders_) c->shapeDirty_ = true;
+    for (Collider* c : rb->colliders_)
+        c->shapeDirty_ = true;
 }
 
 void PhysicsWorld::MarkSubtree(Transform* t) {
     for (const auto& comp : t->gameObject()->components()) {
         if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->registered_) c->attachDirty_ = true;
     }
-    for (Transform* child : t->children()) MarkSubtree(child);
+    for (Transform* child : t->children())
+        MarkSubtree(child);
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider* c) {
@@ -245,14 +273,17 @@ Rigidbody* PhysicsWorld::FindBody(const Collider* c) {
 // ---- keeping Box2D in step with the scene ------------------------------------------------------
 
 void PhysicsWorld::WakeContacts(b2Body* body) {
-    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next)
+        e->other->SetAwake(true);
 }
 
 void PhysicsWorld::DropFixture(Collider* c) {
     if (c->fixture_) {
         b2Body* b = c->fixture_->GetBody();
-        if (b->GetType() == b2_staticBody) WakeContacts(b);
-        else if (c->rigidbody_) c->rigidbody_->massDirty_ = true;
+        if (b->GetType() == b2_staticBody)
+            WakeContacts(b);
+        else if (c->rigidbody_)
+            c->rigidbody_->massDirty_ = true;
         b->DestroyFixture(c->fixture_);
         c->fixture_ = nullptr;
     }
@@ -357,7 +388,8 @@ void PhysicsWorld::SyncCollider(Collider* c) {
 }
 
 void PhysicsWorld::Sync() {
-    for (Rigidbody* rb : bodies_) SyncBody(rb);
+    for (Rigidbody* rb : bodies_)
+        SyncBody(rb);
     for (const Slot& s : slots_) {
         if (s.collider && s.collider->registered_) SyncCollider(s.collider);
     }
@@ -433,7 +465,8 @@ void PhysicsWorld::FindOverlaps() {
             if (!c->isTrigger_ && !d->isTrigger_) continue;
             if (d->rigidbody_ && d->id_ < c->id_) continue;  // found from d's side
             if (filter_->IsIgnored(c->gameObject()->layer, d->gameObject()->layer)) continue;
-            if (!b2TestOverlap(c->fixture_->GetShape(), 0, f->GetShape(), 0, xfC, f->GetBody()->GetTransform()))
+            if (!b2TestOverlap(c->fixture_->GetShape(), 0, f->GetShape(), 0, xfC,
+                               f->GetBody()->GetTransform()))
                 continue;
             triggers_->AddOverlap(c, d);
         }
@@ -448,8 +481,8 @@ bool PhysicsWorld::Accepts(const Collider* c, uint32_t layerMask, bool includeTr
     return includeTriggers || !c->isTrigger_;
 }
 
-int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask, bool includeTriggers,
-                                std::vector<Collider*>& out) {
+int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+                                bool includeTriggers, std::vector<Collider*>& out) {
     out.clear();
     Sync();
     radius = std::max(radius, 0.0f);
@@ -502,7 +535,8 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
     ray.all = &out;
     const glm::vec2 p1(origin);
     world_->RayCast(&ray, ToB2(p1), ToB2(p1 + dir * reach));
-    for (RaycastHit& h : out) h.point.z = origin.z;
+    for (RaycastHit& h : out)
+        h.point.z = origin.z;
     std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.collider->id_ < b.collider->id_;
     });

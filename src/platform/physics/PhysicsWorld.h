@@ -22,7 +22,7 @@ class Transform;
 class TriggerTracker;
 
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -55,7 +55,7 @@ public:
     int touchingPairCount() const;
     bool IsTouching(const Collider* a, const Collider* b) const;
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody;
     friend class TriggerTracker;
@@ -91,8 +91,8 @@ private:
     std::unique_ptr<TriggerTracker> triggers_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<Rigidbody*> bodies_;  // in the order they were enabled
-    std::vector<Rigidbody*> moved_;   // scratch for WriteBack
+    std::vector<Rigidbody*> bodies_;    // in the order they were enabled
+    std::vector<Rigidbody*> moved_;     // scratch for WriteBack
     std::vector<b2Fixture*> fixtures_;  // scratch for AABB queries
     int registeredColliders_ = 0;
 };

@@ -56,7 +56,8 @@ void Rigidbody::SetFreezeRotation(bool on) {
 
 void Rigidbody::SetMass(float m) {
     if (!(m > 0.0f)) {
-        Log::Error("Rigidbody on '{}': mass must be above 0, got {}", gameObject() ? gameObject()->name : "?", m);
+        Log::Error("Rigidbody on '{}': mass must be above 0, got {}", gameObject() ? gameObject()->name : "?",
+                   m);
         return;
     }
     mass_ = m;
@@ -77,8 +78,10 @@ void Rigidbody::ApplyMass() {
 }
 
 void Rigidbody::Sleep() {
-    if (body_) body_->SetAwake(false);
-    else sleepRequested_ = true;
+    if (body_)
+        body_->SetAwake(false);
+    else
+        sleepRequested_ = true;
 }
 
 void Rigidbody::WakeUp() {
@@ -86,7 +89,9 @@ void Rigidbody::WakeUp() {
     if (body_) body_->SetAwake(true);
 }
 
-bool Rigidbody::IsSleeping() const { return body_ ? !body_->IsAwake() : sleepRequested_; }
+bool Rigidbody::IsSleeping() const {
+    return body_ ? !body_->IsAwake() : sleepRequested_;
+}
 
 void Rigidbody::MovePosition(const glm::vec3& position) {
     if (body_) {
@@ -110,13 +115,19 @@ void Rigidbody::Load(const Fields& f) {
     if (f.Get("velocity", v)) SetVelocity(v);
     float m = mass_;
     if (f.Get("mass", m)) {
-        if (m > 0.0f) SetMass(m);
-        else f.Error("mass", "must be above 0");
+        if (m > 0.0f)
+            SetMass(m);
+        else
+            f.Error("mass", "must be above 0");
     }
 }
 
-void Rigidbody::OnEnable() { Engine::Get().physics().AddBody(this); }
+void Rigidbody::OnEnable() {
+    Engine::Get().physics().AddBody(this);
+}
 
-void Rigidbody::OnDisable() { Engine::Get().physics().RemoveBody(this); }
+void Rigidbody::OnDisable() {
+    Engine::Get().physics().RemoveBody(this);
+}
 
 }  // namespace hl

@@ -17,7 +17,7 @@ namespace hl {
 class Collider;
 
 class Rigidbody : public Component {
-public:
+  public:
     ~Rigidbody() override;
 
     glm::vec3 velocity() const;  // z is always 0
@@ -45,7 +45,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class TriggerTracker;
     void ApplyMass();

@@ -17,8 +17,10 @@ void SphereCollider::Load(const Fields& f) {
     Collider::Load(f);
     float r = radius_;
     if (f.Get("radius", r)) {
-        if (r < 0.0f) f.Error("radius", "must not be negative");
-        else radius_ = r;
+        if (r < 0.0f)
+            f.Error("radius", "must not be negative");
+        else
+            radius_ = r;
     }
 }
 

@@ -6,16 +6,16 @@
 namespace hl {
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float r);
 
     void Load(const Fields& f) override;
 
-protected:
+  protected:
     void DescribeShape(Shape& out) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

@@ -9,7 +9,9 @@
 
 namespace hl {
 namespace {
-uint64_t KeyOf(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32) | b; }
+uint64_t KeyOf(uint32_t a, uint32_t b) {
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
 }  // namespace
 
 void TriggerTracker::AddOverlap(Collider* a, Collider* b) {
@@ -47,7 +49,8 @@ void TriggerTracker::Commit() {
             ++j;
         }
     }
-    for (const Pair& p : enters_) events_.push_back({p, true, false});
+    for (const Pair& p : enters_)
+        events_.push_back({p, true, false});
     touching_.swap(current_);
     current_.clear();
 }
@@ -156,8 +159,10 @@ bool TriggerTracker::Notify(GameObject* go, Collider* other, bool enter, const P
         if (go->isDestroying()) return true;
         Component* comp = go->components()[i].get();
         if (!comp->isActiveAndEnabled()) continue;
-        if (enter) comp->OnTriggerEnter(other);
-        else comp->OnTriggerExit(other);
+        if (enter)
+            comp->OnTriggerEnter(other);
+        else
+            comp->OnTriggerExit(other);
         // `go` may be gone now; it dies only with the colliders of the pair, so check those first.
         if (!StillValid(p, enter)) return false;
     }

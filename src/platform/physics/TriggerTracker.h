@@ -16,7 +16,7 @@ class GameObject;
 class PhysicsWorld;
 
 class TriggerTracker {
-public:
+  public:
     explicit TriggerTracker(const PhysicsWorld& world) : world_(world) {}
 
     // During the overlap pass: `a` and `b` touch now (any order; repeats are fine).
@@ -33,7 +33,7 @@ public:
     int pairCount() const { return static_cast<int>(touching_.size()); }
     bool IsTouching(const Collider* a, const Collider* b) const;
 
-private:
+  private:
     struct Pair {
         uint32_t idA = 0, idB = 0;  // idA < idB
         uint32_t slotA = 0, slotB = 0;

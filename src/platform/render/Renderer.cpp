@@ -42,7 +42,7 @@ const std::vector<RenderComponent*>& Renderer::Collect(const Camera& camera) {
             Gather(root, camera.cullingMask);
     }
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.depth != b.depth) return a.depth < b.depth;  // far first
+        if (a.depth != b.depth) return a.depth > b.depth;  // far first
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });

@@ -116,5 +116,22 @@ TEST(Lifecycle, PersistentObjectsSurviveSceneLoads) {
     EXPECT_EQ(engine.activeSceneName(), "menu");
 }
 
+TEST(Lifecycle, ApplicationPauseReachesActiveComponents) {
+    struct Listener : Component {
+        std::vector<bool> heard;
+        void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+    };
+    Engine engine;
+    auto* on = GameObject::Create("on")->AddComponent<Listener>();
+    GameObject* offObject = GameObject::Create("off");
+    auto* off = offObject->AddComponent<Listener>();
+    offObject->SetActive(false);
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(true);  // no change, no second call
+    engine.SetApplicationPaused(false);
+    EXPECT_EQ(on->heard, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(off->heard.empty());
+}
+
 }  // namespace
 }  // namespace hl

@@ -25,10 +25,11 @@ TEST(PhysicsLoad, ReadsEveryField) {
                                       "mass": 3, "freezeRotation": false})"),
                     "test [Rigidbody]", go, go));
     auto* box = go->AddComponent<BoxCollider>();
-    box->Load(Fields(Json::parse(R"({"center": [1, 2, 3], "size": [4, 5, 6], "isTrigger": true})"), "test [BoxCollider]",
-                     go, go));
+    box->Load(Fields(Json::parse(R"({"center": [1, 2, 3], "size": [4, 5, 6], "isTrigger": true})"),
+                     "test [BoxCollider]", go, go));
     auto* sphere = go->AddComponent<SphereCollider>();
-    sphere->Load(Fields(Json::parse(R"({"center": [0, -1], "radius": 2.5})"), "test [SphereCollider]", go, go));
+    sphere->Load(
+        Fields(Json::parse(R"({"center": [0, -1], "radius": 2.5})"), "test [SphereCollider]", go, go));
 
     EXPECT_FALSE(rb->useGravity());
     EXPECT_TRUE(rb->isKinematic());
@@ -52,12 +53,14 @@ TEST(PhysicsLoad, BadValuesAreLoggedAndDefaultsStay) {
     GameObject* go = GameObject::Create("Broken");
     Log::Capture capture;
     auto* rb = go->AddComponent<Rigidbody>();
-    rb->Load(Fields(Json::parse(R"({"mass": -2, "useGravity": "yes"})"), "Templates/Bad.json: Broken [Rigidbody]",
-                    go, go));
+    rb->Load(Fields(Json::parse(R"({"mass": -2, "useGravity": "yes"})"),
+                    "Templates/Bad.json: Broken [Rigidbody]", go, go));
     auto* box = go->AddComponent<BoxCollider>();
-    box->Load(Fields(Json::parse(R"({"size": [-1, 2]})"), "Templates/Bad.json: Broken [BoxCollider]", go, go));
+    box->Load(
+        Fields(Json::parse(R"({"size": [-1, 2]})"), "Templates/Bad.json: Broken [BoxCollider]", go, go));
     auto* sphere = go->AddComponent<SphereCollider>();
-    sphere->Load(Fields(Json::parse(R"({"radius": -3})"), "Templates/Bad.json: Broken [SphereCollider]", go, go));
+    sphere->Load(
+        Fields(Json::parse(R"({"radius": -3})"), "Templates/Bad.json: Broken [SphereCollider]", go, go));
 
     EXPECT_FLOAT_EQ(rb->mass(), 1.0f);
     EXPECT_TRUE(rb->useGravity());

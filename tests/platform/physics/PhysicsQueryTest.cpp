@@ -18,20 +18,22 @@ constexpr int kEnemy = 8;
 
 std::vector<std::string> Names(const std::vector<Collider*>& cs) {
     std::vector<std::string> out;
-    for (Collider* c : cs) out.push_back(c->gameObject()->name);
+    for (Collider* c : cs)
+        out.push_back(c->gameObject()->name);
     return out;
 }
 
 std::vector<std::string> Names(const std::vector<RaycastHit>& hs) {
     std::vector<std::string> out;
-    for (const RaycastHit& h : hs) out.push_back(h.collider->gameObject()->name);
+    for (const RaycastHit& h : hs)
+        out.push_back(h.collider->gameObject()->name);
     return out;
 }
 
 // Along the x axis: Wall (Default) at 2, Enemy (layer 8, on a body) at 4, Ward (trigger, layer 8) at 6,
 // Pool (Water) at 8 on an inactive object, Ghost (Default) at 3 with its collider disabled.
 class PhysicsQuery : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Add("Wall", 2, 0, false);
         Add("Enemy", 4, kEnemy, false)->AddComponent<Rigidbody>()->SetIsKinematic(true);
@@ -83,16 +85,35 @@ const uint32_t kEnemyMask = 1u << kEnemy;
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsRay,
-    ::testing::Values(
-        RayCase{"All", LayerMask::kAll, QueryTriggers::Collide, Physics::kInfinity, "Wall", 1.5f,
-                {"Wall", "Enemy", "Ward"}},
-        RayCase{"EnemyLayer", kEnemyMask, QueryTriggers::Collide, Physics::kInfinity, "Enemy", 3.5f,
-                {"Enemy", "Ward"}},
-        RayCase{"EnemyLayerNoTriggers", kEnemyMask, QueryTriggers::Ignore, Physics::kInfinity, "Enemy", 3.5f,
-                {"Enemy"}},
-        RayCase{"TooShort", LayerMask::kAll, QueryTriggers::Collide, 1.4f, nullptr, 0.0f, {}},
-        RayCase{"InactiveWater", LayerMask::GetMask({"Water"}), QueryTriggers::Collide, Physics::kInfinity,
-                nullptr, 0.0f, {}}),
+    ::testing::Values(RayCase{"All",
+                              LayerMask::kAll,
+                              QueryTriggers::Collide,
+                              Physics::kInfinity,
+                              "Wall",
+                              1.5f,
+                              {"Wall", "Enemy", "Ward"}},
+                      RayCase{"EnemyLayer",
+                              kEnemyMask,
+                              QueryTriggers::Collide,
+                              Physics::kInfinity,
+                              "Enemy",
+                              3.5f,
+                              {"Enemy", "Ward"}},
+                      RayCase{"EnemyLayerNoTriggers",
+                              kEnemyMask,
+                              QueryTriggers::Ignore,
+                              Physics::kInfinity,
+                              "Enemy",
+                              3.5f,
+                              {"Enemy"}},
+                      RayCase{"TooShort", LayerMask::kAll, QueryTriggers::Collide, 1.4f, nullptr, 0.0f, {}},
+                      RayCase{"InactiveWater",
+                              LayerMask::GetMask({"Water"}),
+                              QueryTriggers::Collide,
+                              Physics::kInfinity,
+                              nullptr,
+                              0.0f,
+                              {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SphereCase {
@@ -115,15 +136,20 @@ TEST_P(PhysicsSphere, OverlapHonoursMaskAndTriggers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsSphere,
-    ::testing::Values(SphereCase{"Small", {4, 0, 0}, 0.2f, LayerMask::kAll, QueryTriggers::Collide, {"Enemy"}},
-                      SphereCase{"Wide", {4, 0, 0}, 2.0f, LayerMask::kAll, QueryTriggers::Collide,
-                                 {"Wall", "Enemy", "Ward"}},
-                      SphereCase{"WideNoTriggers", {4, 0, 0}, 2.0f, LayerMask::kAll, QueryTriggers::Ignore,
-                                 {"Wall", "Enemy"}},
-                      SphereCase{"WideDefaultOnly", {4, 0, 0}, 2.0f, LayerMask::GetMask({"Default"}),
-                                 QueryTriggers::Collide, {"Wall"}},
-                      SphereCase{"NoMask", {4, 0, 0}, 2.0f, LayerMask::kNone, QueryTriggers::Collide, {}},
-                      SphereCase{"Gap", {5, 0, 0}, 0.3f, LayerMask::kAll, QueryTriggers::Collide, {}}),
+    ::testing::Values(
+        SphereCase{"Small", {4, 0, 0}, 0.2f, LayerMask::kAll, QueryTriggers::Collide, {"Enemy"}},
+        SphereCase{
+            "Wide", {4, 0, 0}, 2.0f, LayerMask::kAll, QueryTriggers::Collide, {"Wall", "Enemy", "Ward"}},
+        SphereCase{
+            "WideNoTriggers", {4, 0, 0}, 2.0f, LayerMask::kAll, QueryTriggers::Ignore, {"Wall", "Enemy"}},
+        SphereCase{"WideDefaultOnly",
+                   {4, 0, 0},
+                   2.0f,
+                   LayerMask::GetMask({"Default"}),
+                   QueryTriggers::Collide,
+                   {"Wall"}},
+        SphereCase{"NoMask", {4, 0, 0}, 2.0f, LayerMask::kNone, QueryTriggers::Collide, {}},
+        SphereCase{"Gap", {5, 0, 0}, 0.3f, LayerMask::kAll, QueryTriggers::Collide, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ShapeCase {
@@ -155,10 +181,11 @@ TEST_P(PhysicsShape, PlacedFromTheTransform) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsShape,
-    ::testing::Values(ShapeCase{"ScaledBox", {3, 1, 1}, {0, 0, 0}, false, {0, 0, 0}, {1.4f, 0, 0}, {1.4f, 0.6f, 0}},
-                      ShapeCase{"ScaledSphere", {1, 2, 1}, {0, 0, 0}, true, {0, 0, 0}, {0.9f, 0, 0}, {1.1f, 0, 0}},
-                      ShapeCase{"TurnedBox", {1, 1, 1}, {0, 0, 45}, false, {0, 0, 0}, {0.68f, 0, 0}, {0.5f, 0.5f, 0}},
-                      ShapeCase{"FlippedOffset", {1, 1, 1}, {0, 180, 0}, false, {2, 0, 0}, {-2, 0, 0}, {2, 0, 0}}),
+    ::testing::Values(
+        ShapeCase{"ScaledBox", {3, 1, 1}, {0, 0, 0}, false, {0, 0, 0}, {1.4f, 0, 0}, {1.4f, 0.6f, 0}},
+        ShapeCase{"ScaledSphere", {1, 2, 1}, {0, 0, 0}, true, {0, 0, 0}, {0.9f, 0, 0}, {1.1f, 0, 0}},
+        ShapeCase{"TurnedBox", {1, 1, 1}, {0, 0, 45}, false, {0, 0, 0}, {0.68f, 0, 0}, {0.5f, 0.5f, 0}},
+        ShapeCase{"FlippedOffset", {1, 1, 1}, {0, 180, 0}, false, {2, 0, 0}, {-2, 0, 0}, {2, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsQueryMoves, QueriesSeeMovedAndResizedCollidersAtOnce) {

@@ -19,7 +19,7 @@ using Log = std::vector<std::string>;
 
 // Writes "<own object>+<other collider's object>" on enter and "...-..." on exit.
 class Recorder : public Component {
-public:
+  public:
     Log* log = nullptr;
     std::function<void(Collider*)> onEnter;
     void OnTriggerEnter(Collider* other) override {
@@ -67,8 +67,8 @@ class TriggerPass : public ::testing::TestWithParam<PassCase> {};
 // A body crosses a static zone: every side hears one enter and one exit, the body's object included.
 TEST_P(TriggerPass, EnterAndExitOnceOnBothSides) {
     const PassCase& tc = GetParam();
+    Log log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
-    Log log;
     GameObject* zone = Make("Zone", {0, 0, 0}, log);
     AddBox(zone, tc.zoneTrigger);
     GameObject* hero = Make("Hero", {-3, 0, 0}, log);
@@ -78,22 +78,24 @@ TEST_P(TriggerPass, EnterAndExitOnceOnBothSides) {
 
     engine.RunFrames(30, 0.02f);  // x = 0: well inside
     EXPECT_EQ(log, Log(tc.expected.begin(), tc.expected.begin() + static_cast<long>(tc.expected.size() / 2)));
-    EXPECT_TRUE(engine.physics().IsTouching(zone->GetComponent<Collider>(), hitbox->GetComponent<Collider>()));
+    EXPECT_TRUE(
+        engine.physics().IsTouching(zone->GetComponent<Collider>(), hitbox->GetComponent<Collider>()));
     engine.RunFrames(50, 0.02f);  // x = 5: well outside
     EXPECT_EQ(log, tc.expected);
     EXPECT_NEAR(hero->transform()->position().x, 5.0f, 1e-3f);
     EXPECT_EQ(engine.physics().touchingPairCount(), 0);
 }
 
+const Log kChildCrossing = {"Zone+Hitbox", "Hitbox+Zone", "Hero+Zone",
+                            "Zone-Hitbox", "Hitbox-Zone", "Hero-Zone"};
+const Log kBodyCrossing = {"Zone+Hero", "Hero+Zone", "Zone-Hero", "Hero-Zone"};
+
 INSTANTIATE_TEST_SUITE_P(
     Physics, TriggerPass,
-    ::testing::Values(
-        PassCase{"KinematicChildTrigger", true, true, true, false,
-                 {"Zone+Hitbox", "Hitbox+Zone", "Hero+Zone", "Zone-Hitbox", "Hitbox-Zone", "Hero-Zone"}},
-        PassCase{"DynamicSolidChildThroughTriggerZone", false, true, false, true,
-                 {"Zone+Hitbox", "Hitbox+Zone", "Hero+Zone", "Zone-Hitbox", "Hitbox-Zone", "Hero-Zone"}},
-        PassCase{"ColliderOnBodyObjectHearsOnce", true, false, true, true,
-                 {"Zone+Hero", "Hero+Zone", "Zone-Hero", "Hero-Zone"}}),
+    ::testing::Values(PassCase{"KinematicChildTrigger", true, true, true, false, kChildCrossing},
+                      PassCase{"DynamicSolidChildThroughTriggerZone", false, true, false, true,
+                               kChildCrossing},
+                      PassCase{"ColliderOnBodyObjectHearsOnce", true, false, true, true, kBodyCrossing}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct QuietCase {
@@ -104,8 +106,8 @@ struct QuietCase {
 class TriggerQuiet : public ::testing::TestWithParam<QuietCase> {};
 
 TEST_P(TriggerQuiet, OverlapsWithoutEvents) {
+    Log log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
-    Log log;
     GetParam().build(log);
     engine.RunFrames(5, 0.02f);
     EXPECT_TRUE(log.empty()) << log.front();
@@ -114,42 +116,41 @@ TEST_P(TriggerQuiet, OverlapsWithoutEvents) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, TriggerQuiet,
-    ::testing::Values(
-        QuietCase{"TwoStaticTriggers",
-                  [](Log& log) {
-                      AddBox(Make("A", {0, 0, 0}, log), true);
-                      AddBox(Make("B", {0.3f, 0, 0}, log), true);
-                  }},
-        QuietCase{"SameBody",
-                  [](Log& log) {
-                      GameObject* hero = Make("Hero", {0, 0, 0}, log);
-                      AddBody(hero, true, {0, 0, 0});
-                      AddBox(hero, false);
-                      AddBox(Make("Weapon", {0.2f, 0, 0}, log, hero->transform()), true);
-                  }},
-        QuietCase{"NoTrigger",
-                  [](Log& log) {
-                      AddBox(Make("Wall", {0, 0, 0}, log), false);
-                      GameObject* hero = Make("Hero", {0.2f, 0, 0}, log);
-                      AddBody(hero, true, {0, 0, 0});
-                      AddBox(hero, false);
-                  }},
-        QuietCase{"IgnoredLayers",
-                  [](Log& log) {
-                      Physics::IgnoreLayerCollision(8, 10);
-                      GameObject* zone = Make("Zone", {0, 0, 0}, log);
-                      zone->layer = 8;
-                      AddBox(zone, true);
-                      GameObject* hero = Make("Hero", {0.2f, 0, 0}, log);
-                      hero->layer = 10;
-                      AddBody(hero, true, {0, 0, 0});
-                      AddBox(hero, false);
-                  }}),
+    ::testing::Values(QuietCase{"TwoStaticTriggers",
+                                [](Log& log) {
+                                    AddBox(Make("A", {0, 0, 0}, log), true);
+                                    AddBox(Make("B", {0.3f, 0, 0}, log), true);
+                                }},
+                      QuietCase{"SameBody",
+                                [](Log& log) {
+                                    GameObject* hero = Make("Hero", {0, 0, 0}, log);
+                                    AddBody(hero, true, {0, 0, 0});
+                                    AddBox(hero, false);
+                                    AddBox(Make("Weapon", {0.2f, 0, 0}, log, hero->transform()), true);
+                                }},
+                      QuietCase{"NoTrigger",
+                                [](Log& log) {
+                                    AddBox(Make("Wall", {0, 0, 0}, log), false);
+                                    GameObject* hero = Make("Hero", {0.2f, 0, 0}, log);
+                                    AddBody(hero, true, {0, 0, 0});
+                                    AddBox(hero, false);
+                                }},
+                      QuietCase{"IgnoredLayers",
+                                [](Log& log) {
+                                    Physics::IgnoreLayerCollision(8, 10);
+                                    GameObject* zone = Make("Zone", {0, 0, 0}, log);
+                                    zone->layer = 8;
+                                    AddBox(zone, true);
+                                    GameObject* hero = Make("Hero", {0.2f, 0, 0}, log);
+                                    hero->layer = 10;
+                                    AddBody(hero, true, {0, 0, 0});
+                                    AddBox(hero, false);
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Trigger, ChildColliderFollowsMovedParent) {
+    Log log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
-    Log log;
     GameObject* gate = GameObject::Create("Gate");  // no body: its child is a static trigger
     GameObject* sensor = Make("Sensor", {0, 0, 0}, log, gate->transform());
     AddBox(sensor, true);
@@ -161,8 +162,8 @@ TEST(Trigger, ChildColliderFollowsMovedParent) {
 
     gate->transform()->SetPosition({10, 0.3f, 0});
     // Queries see the move at once, before any step.
-    EXPECT_EQ(Physics::OverlapSphere({10, 0.3f, 0}, 0.05f), std::vector<Collider*>({sensor->GetComponent<Collider>(),
-                                                                                     hero->GetComponent<Collider>()}));
+    EXPECT_EQ(Physics::OverlapSphere({10, 0.3f, 0}, 0.05f),
+              std::vector<Collider*>({sensor->GetComponent<Collider>(), hero->GetComponent<Collider>()}));
     engine.Frame(0.02f);
     EXPECT_EQ(log, Log({"Sensor+Hero", "Hero+Sensor"}));
     gate->transform()->SetPosition({0, 0, 0});
@@ -181,8 +182,8 @@ class TriggerRemoval : public ::testing::TestWithParam<RemoveCase> {};
 // Taking a touching collider out of the world sends its exits once, to whoever is still there to hear.
 TEST_P(TriggerRemoval, SendsExitsOnce) {
     const RemoveCase& tc = GetParam();
+    Log log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
-    Log log;
     GameObject* zone = Make("Zone", {0, 0, 0}, log);
     AddBox(zone, true);
     GameObject* hero = Make("Hero", {0, 0, 0}, log);
@@ -202,31 +203,40 @@ TEST_P(TriggerRemoval, SendsExitsOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Physics, TriggerRemoval,
     ::testing::Values(
-        RemoveCase{"DisableHitbox", [](GameObject*, GameObject*, GameObject* h) {
-                       h->GetComponent<Collider>()->SetEnabled(false);
-                   }, {"Zone-Hitbox", "Hitbox-Zone", "Hero-Zone"}},
-        RemoveCase{"DeactivateHitbox", [](GameObject*, GameObject*, GameObject* h) { h->SetActive(false); },
+        RemoveCase{
+            "DisableHitbox",
+            [](GameObject*, GameObject*, GameObject* h) { h->GetComponent<Collider>()->SetEnabled(false); },
+            {"Zone-Hitbox", "Hitbox-Zone", "Hero-Zone"}},
+        RemoveCase{"DeactivateHitbox",
+                   [](GameObject*, GameObject*, GameObject* h) { h->SetActive(false); },
                    {"Zone-Hitbox", "Hero-Zone"}},
-        RemoveCase{"DeactivateHero", [](GameObject*, GameObject* hero, GameObject*) { hero->SetActive(false); },
+        RemoveCase{"DeactivateHero",
+                   [](GameObject*, GameObject* hero, GameObject*) { hero->SetActive(false); },
                    {"Zone-Hitbox", "Hitbox-Zone"}},
-        RemoveCase{"DestroyHero", [](GameObject*, GameObject* hero, GameObject*) { GameObject::Destroy(hero); },
+        RemoveCase{"DestroyHero",
+                   [](GameObject*, GameObject* hero, GameObject*) { GameObject::Destroy(hero); },
                    {"Zone-Hitbox"}},
-        RemoveCase{"DestroyHitboxNow", [](GameObject*, GameObject*, GameObject* h) {
-                       GameObject::DestroyImmediate(h);
-                   }, {"Zone-Hitbox", "Hero-Zone"}},
-        RemoveCase{"DisableBody", [](GameObject*, GameObject* hero, GameObject*) {
+        RemoveCase{"DestroyHitboxNow",
+                   [](GameObject*, GameObject*, GameObject* h) { GameObject::DestroyImmediate(h); },
+                   {"Zone-Hitbox", "Hero-Zone"}},
+        RemoveCase{"DisableBody",
+                   [](GameObject*, GameObject* hero, GameObject*) {
                        hero->GetComponent<Rigidbody>()->SetEnabled(false);
-                   }, {"Zone-Hitbox", "Hitbox-Zone", "Hero-Zone"}},
-        RemoveCase{"DisableZone", [](GameObject* zone, GameObject*, GameObject*) {
+                   },
+                   {"Zone-Hitbox", "Hitbox-Zone", "Hero-Zone"}},
+        RemoveCase{"DisableZone",
+                   [](GameObject* zone, GameObject*, GameObject*) {
                        zone->GetComponent<Collider>()->SetEnabled(false);
-                   }, {"Zone-Hitbox", "Hitbox-Zone", "Hero-Zone"}},
-        RemoveCase{"DestroyZone", [](GameObject* zone, GameObject*, GameObject*) { GameObject::Destroy(zone); },
+                   },
+                   {"Zone-Hitbox", "Hitbox-Zone", "Hero-Zone"}},
+        RemoveCase{"DestroyZone",
+                   [](GameObject* zone, GameObject*, GameObject*) { GameObject::Destroy(zone); },
                    {"Hitbox-Zone", "Hero-Zone"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Trigger, ReenabledColliderEntersAgain) {
+    Log log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
-    Log log;
     AddBox(Make("Zone", {0, 0, 0}, log), true);
     GameObject* hero = Make("Hero", {0, 0, 0}, log);
     AddBody(hero, true, {0, 0, 0});
@@ -242,8 +252,8 @@ TEST(Trigger, ReenabledColliderEntersAgain) {
 // pair ended half-way owes its exit only to the side that heard the enter, and the order follows
 // collider creation.
 TEST(Trigger, CallbacksMayDestroyAndDespawn) {
+    Log log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
-    Log log;
     GameObject* zone = Make("Zone", {0, 0, 0}, log);
     AddBox(zone, true, {4, 4, 1});
     GameObject* e[3];
@@ -262,8 +272,8 @@ TEST(Trigger, CallbacksMayDestroyAndDespawn) {
 }
 
 TEST(Trigger, DisablingEverythingFromEnterIsSafe) {
+    Log log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
-    Log log;
     GameObject* zone = Make("Zone", {0, 0, 0}, log);
     AddBox(zone, true, {4, 4, 1});
     std::vector<GameObject*> enemies;
@@ -276,7 +286,8 @@ TEST(Trigger, DisablingEverythingFromEnterIsSafe) {
     // The first enemy to hear the zone turns the zone off and despawns every other enemy.
     enemies[0]->GetComponent<Recorder>()->onEnter = [&](Collider*) {
         zone->GetComponent<Collider>()->SetEnabled(false);
-        for (size_t i = 1; i < enemies.size(); ++i) enemies[i]->SetActive(false);
+        for (size_t i = 1; i < enemies.size(); ++i)
+            enemies[i]->SetActive(false);
     };
     engine.RunFrames(3, 0.02f);
     EXPECT_EQ(log, Log({"Zone+E0", "E0+Zone", "Zone-E0", "E0-Zone"}));

@@ -7,10 +7,13 @@
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextCache.h"
 #include "platform/render/TextMesh.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -118,6 +121,13 @@ TEST_F(HeadlessRenderTest, SceneOfShapeSpriteAndChineseTextIsDrawnAndSaved) {
             inked += Near(f.At(x, y), kBackgroundPx) ? 0 : 1;
     }
     EXPECT_GT(inked, 50);
+
+    // A second frame of the same scene finds every raster and text image in the caches.
+    const int rasters = display.sprites().rasterCount();
+    const int texts = display.texts().renderCount();
+    Draw(display);
+    EXPECT_EQ(display.sprites().rasterCount(), rasters);
+    EXPECT_EQ(display.texts().renderCount(), texts);
 
     auto path =
         std::filesystem::temp_directory_path() / ("hl_render_" + std::to_string(::getpid())) / "shot.png";

@@ -44,6 +44,7 @@ TEST_F(TextCacheTest, StaysWithinCapacityDroppingTheLeastRecentlyDrawn) {
         cache.Get("keep", 20);  // drawn every frame, so never the oldest
     }
     EXPECT_EQ(cache.size(), 4u);
+    EXPECT_EQ(cache.renderCount(), 51);  // "keep" once, each score once
     int before = cache.renderCount();
     cache.Get("keep", 20);
     cache.Get("49", 20);

@@ -103,8 +103,10 @@ TEST(TweenSequence, LoopsRestartOrTurnRound) {
         Engine engine;
         Transform* t = GameObject::Create("box")->transform();
         int starts = 0, ends = 0, done = 0;
+        // Two halves of one move: rewinding must leave the first half's start value, not the second's.
         Tweens::NewSequence()
-            .Append(Tweens::LocalMoveX(t, 1.0f, 0.5f).SetEase(Ease::Linear))
+            .Append(Tweens::LocalMoveX(t, 0.5f, 0.25f).SetEase(Ease::Linear))
+            .Append(Tweens::LocalMoveX(t, 1.0f, 0.25f).SetEase(Ease::Linear))
             .AppendCallback([&] { ++ends; })
             .InsertCallback(0.0f, [&] { ++starts; })
             .SetLoops(c.loops, c.type)
