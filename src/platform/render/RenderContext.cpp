@@ -125,6 +125,47 @@ void RenderContext::EmitPolygon(SDL_Texture* texture, BlendMode blend, std::span
         EmitTriangle(poly[0], poly[i], poly[i + 1], color);
 }
 
+bool RenderContext::EmitUprightQuad(SDL_Texture* texture, BlendMode blend, const Vert (&quad)[4],
+                                    const glm::vec4& color) {
+    constexpr float kSnap = 0.02f;  // pixels
+    for (const Vert& v : quad) {
+        if (v.view.z < camera_->nearClipPlane || v.view.z > camera_->farClipPlane) return false;
+    }
+    glm::vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = camera_->ViewToScreen(quad[i].view);
+    // Corners run around the quad; either the first edge is horizontal or it is vertical.
+    bool flat = std::abs(p[0].y - p[1].y) < kSnap && std::abs(p[1].x - p[2].x) < kSnap &&
+                std::abs(p[2].y - p[3].y) < kSnap && std::abs(p[3].x - p[0].x) < kSnap;
+    bool tall = std::abs(p[0].x - p[1].x) < kSnap && std::abs(p[1].y - p[2].y) < kSnap &&
+                std::abs(p[2].x - p[3].x) < kSnap && std::abs(p[3].y - p[0].y) < kSnap;
+    if (!flat && !tall) return false;
+    if (flat) {
+        p[1].y = p[0].y, p[2].x = p[1].x, p[3].y = p[2].y, p[3].x = p[0].x;
+    } else {
+        p[1].x = p[0].x, p[2].y = p[1].y, p[3].x = p[2].x, p[3].y = p[0].y;
+    }
+    // Hand the corners over starting at the top-left, clockwise on screen. The software renderer turns
+    // such a quad into a copy; given in another order, an enlarged copy can write outside the target
+    // (seen with SDL 2.26), so the order is fixed here whatever the flips and facings.
+    glm::vec2 centre = (p[0] + p[1] + p[2] + p[3]) * 0.25f;
+    int slot[4] = {-1, -1, -1, -1};  // top-left, top-right, bottom-right, bottom-left
+    for (int i = 0; i < 4; ++i) {
+        bool right = p[i].x > centre.x, below = p[i].y > centre.y;
+        int s = below ? (right ? 2 : 3) : (right ? 1 : 0);
+        if (slot[s] != -1) return false;  // degenerate
+        slot[s] = i;
+    }
+    UseBatch(texture, blend);
+    SDL_Color col = ToColor(color);
+    int base = static_cast<int>(vertices_.size());
+    for (int s = 0; s < 4; ++s) {
+        const int i = slot[s];
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{quad[i].uv.x, quad[i].uv.y}});
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    return true;
+}
+
 void RenderContext::TexturedQuad(SDL_Texture* texture, const glm::mat4& model, glm::vec2 lo, glm::vec2 hi,
                                  glm::vec2 uvLo, glm::vec2 uvHi, glm::vec4 color, BlendMode blend) {
     glm::mat4 mv = view_ * model;
@@ -134,6 +175,8 @@ void RenderContext::TexturedQuad(SDL_Texture* texture, const glm::mat4& model, g
                     {at(hi.x, lo.y), {uvHi.x, uvHi.y}},
                     {at(hi.x, hi.y), {uvHi.x, uvLo.y}},
                     {at(lo.x, hi.y), {uvLo.x, uvLo.y}}};
+    if (color.a <= 0.0f) return;
+    if (EmitUprightQuad(texture, blend, quad, color)) return;
     EmitPolygon(texture, blend, quad, color);
 }
 
@@ -360,6 +403,8 @@ void RenderContext::DrawQuad(const std::array<glm::vec3, 4>& corners, SDL_Textur
     Vert quad[4];
     for (int i = 0; i < 4; ++i)
         quad[i] = Vert{glm::vec3(view_ * glm::vec4(corners[i], 1.0f)), uvs[i]};
+    if (color.a <= 0.0f) return;
+    if (EmitUprightQuad(texture, blend, quad, color)) return;
     EmitPolygon(texture, blend, quad, color);
 }
 
