@@ -25,11 +25,21 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace hl {
 namespace {
@@ -44,7 +54,8 @@ struct Spinner : Component {
 
 struct Sleeper : Component {
     Routine Loop() {
-        while (true) co_await Wait(0.5f);
+        while (true)
+            co_await Wait(0.5f);
     }
     void Start() override { StartRoutine(Loop()); }
 };
@@ -63,7 +74,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 void BM_EmptyFrame(benchmark::State& state) {
     Engine engine;
     engine.RunFrames(10, kFrame);
-    for (auto _ : state) engine.Frame(kFrame);
+    for (auto _ : state)
+        engine.Frame(kFrame);
 }
 BENCHMARK(BM_EmptyFrame);
 
@@ -72,9 +84,10 @@ void BM_BusyFrame(benchmark::State& state) {
     BuildBusyScene();
     engine.RunFrames(120, kFrame);
     long long before = g_allocations.load();
-    for (auto _ : state) engine.Frame(kFrame);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    for (auto _ : state)
+        engine.Frame(kFrame);
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BusyFrame);
 

@@ -25,17 +25,20 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
         app.add_option("--seconds", seconds, "Stop after S simulated seconds")->check(CLI::PositiveNumber);
     framesOpt->excludes(secondsOpt);
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the game's random source");
-    app.add_option("--speed", speed, "'max': headless runs as fast as they can")->check(CLI::IsMember({"max", "real"}));
+    app.add_option("--speed", speed, "'max': headless runs as fast as they can")
+        ->check(CLI::IsMember({"max", "real"}));
     app.add_option("--data-dir", o.dataDir, "Folder for the save file, settings, log and screenshots");
     app.add_option("--assets", o.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
     app.add_option("--screenshot", o.screenshot, "Write the final frame to this PNG file");
     std::string report;
-    app.add_option("--report", report, "'json': print the run's outcome as one JSON object")->check(CLI::IsMember({"json"}));
+    app.add_option("--report", report, "'json': print the run's outcome as one JSON object")
+        ->check(CLI::IsMember({"json"}));
     app.add_option("--quality", o.quality, "Force the device quality class")
         ->check(CLI::IsMember({"low", "middle", "high"}));
     app.add_option("--window", window, "Window size, e.g. 1280x720");
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
-    app.add_flag("--validate-content", o.validateContent, "Check every table and template, report problems, exit");
+    app.add_flag("--validate-content", o.validateContent,
+                 "Check every table and template, report problems, exit");
 
     try {
         app.parse(argc, argv);

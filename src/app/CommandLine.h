@@ -9,7 +9,7 @@ namespace hl {
 
 struct Options {
     bool headless = false;
-    std::string scene;            // empty: the default first scene
+    std::string scene;  // empty: the default first scene
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::optional<unsigned long long> seed;
@@ -18,15 +18,15 @@ struct Options {
     std::string assetsDir;
     std::string screenshot;
     bool reportJson = false;
-    std::string quality;          // "", "low", "middle", "high"
-    int windowWidth = 0;          // 0: from settings.json
+    std::string quality;  // "", "low", "middle", "high"
+    int windowWidth = 0;  // 0: from settings.json
     int windowHeight = 0;
     bool fullscreen = false;
     bool validateContent = false;
 };
 
 class CommandLine {
-public:
+  public:
     struct Result {
         Options options;
         std::optional<int> exitCode;

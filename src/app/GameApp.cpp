@@ -41,22 +41,27 @@ GameApp::~GameApp() {
     if (SDL_WasInit(0)) SDL_Quit();
 }
 
-const char* GameApp::DefaultScene() { return Scenes::kStreet; }
+const char* GameApp::DefaultScene() {
+    return Scenes::kStreet;
+}
 
-std::vector<std::string> GameApp::SceneNames() { return Scenes::Names(); }
+std::vector<std::string> GameApp::SceneNames() {
+    return Scenes::Names();
+}
 
 bool GameApp::Setup() {
     if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
     Log::Init(DataFolder::File("hordeline.log").string(), options_.reportJson);
     if (!options_.assetsDir.empty()) Resources::SetRoot(options_.assetsDir);
-    Log::Info("hordeline starting; data folder {}, assets {}", DataFolder::Path().string(), Resources::Root().string());
+    Log::Info("hordeline starting; data folder {}, assets {}", DataFolder::Path().string(),
+              Resources::Root().string());
 
     if (options_.quality == "low") QualitySetting::Force(DeviceQualityLevel::Low);
     if (options_.quality == "middle") QualitySetting::Force(DeviceQualityLevel::Middle);
     if (options_.quality == "high") QualitySetting::Force(DeviceQualityLevel::High);
 
     // Headless runs are a pure function of the seed; a played game gets a fresh one.
-    uint64_t seed = options_.seed ? *options_.seed
+    uint64_t seed = options_.seed       ? *options_.seed
                     : options_.headless ? 1u
                                         : static_cast<uint64_t>(std::time(nullptr));
     Random::InitState(seed);
@@ -67,8 +72,9 @@ bool GameApp::Setup() {
     settings_.Open();
     DisplayConfig dc;
     dc.headless = options_.headless;
-    dc.size = {options_.windowWidth ? options_.windowWidth : (options_.headless ? 1280 : settings_.windowWidth()),
-               options_.windowHeight ? options_.windowHeight : (options_.headless ? 720 : settings_.windowHeight())};
+    dc.size = {
+        options_.windowWidth ? options_.windowWidth : (options_.headless ? 1280 : settings_.windowWidth()),
+        options_.windowHeight ? options_.windowHeight : (options_.headless ? 720 : settings_.windowHeight())};
     dc.fullscreen = options_.fullscreen || (!options_.headless && settings_.fullscreen());
     display_ = std::make_unique<Display>(dc);
     if (!display_->ok()) {
@@ -136,7 +142,8 @@ void GameApp::Loop() {
     while (!Finished()) {
         SDL_Event e;
         if (!options_.headless) {
-            while (SDL_PollEvent(&e)) HandleEvent(e);
+            while (SDL_PollEvent(&e))
+                HandleEvent(e);
             if (quit_) break;
         }
         float dt = kHeadlessFrame;
@@ -148,16 +155,19 @@ void GameApp::Loop() {
         engine_->Frame(dt);
         ++frames_;
         simulated_ += dt;
-        renderer_->Render(*display_);
+        // Nobody watches a headless run: it draws only the frame it writes out.
         bool lastFrame = Finished();
-        if (lastFrame && !options_.screenshot.empty()) {
-            if (display_->SavePng(options_.screenshot)) Log::Info("screenshot written to {}", options_.screenshot);
+        bool wanted = lastFrame && !options_.screenshot.empty();
+        if (!options_.headless || wanted) {
+            renderer_->Render(*display_);
+            if (wanted && display_->SavePng(options_.screenshot))
+                Log::Info("screenshot written to {}", options_.screenshot);
+            if (screenshotRequested_) {
+                screenshotRequested_ = false;
+                SaveScreenshotToDataFolder();
+            }
+            display_->Present();
         }
-        if (screenshotRequested_) {
-            screenshotRequested_ = false;
-            SaveScreenshotToDataFolder();
-        }
-        display_->Present();
         PlayerPrefs::SaveIfDirty();
         if (paced && options_.headless) {
             // Real-time headless runs keep the pace of a 60 Hz screen.
@@ -170,7 +180,9 @@ void GameApp::Loop() {
 
 void GameApp::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; return;
+        case SDL_QUIT:
+            quit_ = true;
+            return;
         case SDL_KEYDOWN:
             if (!e.key.repeat) {
                 SDL_Keycode k = e.key.keysym.sym;
@@ -193,9 +205,14 @@ void GameApp::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
                 engine_->SetApplicationPaused(false);
             break;
-        case SDL_APP_WILLENTERBACKGROUND: engine_->SetApplicationPaused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: engine_->SetApplicationPaused(false); break;
-        default: break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine_->SetApplicationPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine_->SetApplicationPaused(false);
+            break;
+        default:
+            break;
     }
     if (display_->HandleEvent(e)) {
         glm::ivec2 ws = display_->windowSize();
@@ -220,9 +237,10 @@ void GameApp::SaveScreenshotToDataFolder() {
 }
 
 void GameApp::PrintReport() const {
-    std::printf("{\"scene\":\"%s\",\"frames\":%lld,\"seconds\":%.3f,\"seed\":%llu,\"objects\":%d,\"errors\":%d}\n",
-                engine_->activeSceneName().c_str(), frames_, simulated_,
-                static_cast<unsigned long long>(Random::Seed()), engine_->objectCount(), Log::ErrorCount());
+    std::printf(
+        "{\"scene\":\"%s\",\"frames\":%lld,\"seconds\":%.3f,\"seed\":%llu,\"objects\":%d,\"errors\":%d}\n",
+        engine_->activeSceneName().c_str(), frames_, simulated_,
+        static_cast<unsigned long long>(Random::Seed()), engine_->objectCount(), Log::ErrorCount());
 }
 
 }  // namespace hl

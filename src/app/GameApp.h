@@ -15,7 +15,7 @@ class Display;
 class Renderer;
 
 class GameApp {
-public:
+  public:
     explicit GameApp(Options options);
     ~GameApp();
     // The process exit code.
@@ -26,7 +26,7 @@ public:
     // Every scene the game can start in (for the command line).
     static std::vector<std::string> SceneNames();
 
-private:
+  private:
     bool Setup();
     int ValidateContent();
     void Loop();

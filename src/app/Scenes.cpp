@@ -6,11 +6,14 @@
 
 namespace hl {
 
-std::vector<std::string> Scenes::Names() { return {kStreet}; }
+std::vector<std::string> Scenes::Names() {
+    return {kStreet};
+}
 
 void Scenes::RegisterAll(Engine& engine) {
     engine.RegisterScene(kStreet, [] {
-        if (!Templates::Instantiate("StreetScene")) Log::Error("scene '{}': template 'StreetScene' is missing", kStreet);
+        if (!Templates::Instantiate("StreetScene"))
+            Log::Error("scene '{}': template 'StreetScene' is missing", kStreet);
     });
 }
 

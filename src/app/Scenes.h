@@ -8,7 +8,7 @@ namespace hl {
 class Engine;
 
 class Scenes {
-public:
+  public:
     // A street at dusk with a hero walking: the first look at the game while its scenes are built.
     static constexpr const char* kStreet = "street";
 

@@ -6,7 +6,9 @@
 
 namespace hl {
 
-void Settings::Open() { store_.Open(DataFolder::File("settings.json")); }
+void Settings::Open() {
+    store_.Open(DataFolder::File("settings.json"));
+}
 
 float Settings::Number(const char* group, const char* key, float fallback, float lo, float hi) const {
     const auto& d = store_.data();
@@ -26,8 +28,12 @@ void Settings::Put(const char* group, const char* key, const JsonStore::Json& va
     }
 }
 
-int Settings::windowWidth() const { return static_cast<int>(Number("window", "width", 1280, 320, 8192)); }
-int Settings::windowHeight() const { return static_cast<int>(Number("window", "height", 720, 200, 8192)); }
+int Settings::windowWidth() const {
+    return static_cast<int>(Number("window", "width", 1280, 320, 8192));
+}
+int Settings::windowHeight() const {
+    return static_cast<int>(Number("window", "height", 720, 200, 8192));
+}
 bool Settings::fullscreen() const {
     const auto& d = store_.data();
     auto g = d.find("window");
@@ -35,14 +41,20 @@ bool Settings::fullscreen() const {
     auto v = g->find("fullscreen");
     return v != g->end() && v->is_boolean() && v->get<bool>();
 }
-float Settings::soundVolume() const { return Number("volume", "sound", 1.0f, 0.0f, 1.0f); }
-float Settings::musicVolume() const { return Number("volume", "music", 1.0f, 0.0f, 1.0f); }
+float Settings::soundVolume() const {
+    return Number("volume", "sound", 1.0f, 0.0f, 1.0f);
+}
+float Settings::musicVolume() const {
+    return Number("volume", "music", 1.0f, 0.0f, 1.0f);
+}
 
 void Settings::SetWindowSize(int w, int h) {
     Put("window", "width", w);
     Put("window", "height", h);
 }
-void Settings::SetFullscreen(bool on) { Put("window", "fullscreen", on); }
+void Settings::SetFullscreen(bool on) {
+    Put("window", "fullscreen", on);
+}
 void Settings::SetVolumes(float sound, float music) {
     Put("volume", "sound", sound);
     Put("volume", "music", music);

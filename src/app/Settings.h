@@ -5,7 +5,7 @@
 namespace hl {
 
 class Settings {
-public:
+  public:
     void Open();  // from the data folder
     int windowWidth() const;
     int windowHeight() const;
@@ -17,7 +17,7 @@ public:
     void SetVolumes(float sound, float music);
     bool Save() { return store_.SaveIfDirty(); }
 
-private:
+  private:
     float Number(const char* group, const char* key, float fallback, float lo, float hi) const;
     void Put(const char* group, const char* key, const JsonStore::Json& value);
     JsonStore store_;

@@ -45,7 +45,8 @@ void StreetScroller::Start() {
         Tweens::Scale(title_->transform(), 1.06f, 0.9f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     }
     if (hint_) StartRoutine(BlinkHint());
-    for (Layer& l : layers) l.nextX = (camera_ ? camera_->transform()->position().x : 0.0f) - 200.0f;
+    for (Layer& l : layers)
+        l.nextX = (camera_ ? camera_->transform()->position().x : 0.0f) - 200.0f;
     Update();
 }
 
@@ -88,7 +89,8 @@ void StreetScroller::Update() {
 
 int StreetScroller::liveTiles() const {
     int n = 0;
-    for (const Layer& l : layers) n += static_cast<int>(l.live.size());
+    for (const Layer& l : layers)
+        n += static_cast<int>(l.live.size());
     return n;
 }
 

@@ -13,13 +13,13 @@ class GameObject;
 class Pool;
 
 class StreetScroller : public Component {
-public:
+  public:
     struct Layer {
-        std::string tile;      // template of one tile
-        float width = 8.0f;    // world width of a tile
+        std::string tile;    // template of one tile
+        float width = 8.0f;  // world width of a tile
         float y = 0.0f;
         float z = 0.0f;
-        float nextX = 0.0f;    // left edge of the next tile to lay
+        float nextX = 0.0f;  // left edge of the next tile to lay
         std::vector<GameObject*> live;
     };
 
@@ -32,7 +32,7 @@ public:
 
     int liveTiles() const;
 
-private:
+  private:
     Routine BlinkHint();
     void Stream(Layer& layer, float left, float right);
 

@@ -8,13 +8,15 @@ namespace {
 CommandLine::Result Parse(std::vector<std::string> args) {
     args.insert(args.begin(), "hordeline");
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     return CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), {"street", "game"});
 }
 
 TEST(CommandLine, ValidOptions) {
-    auto r = Parse({"--headless", "--frames", "120", "--seed", "9", "--speed", "max", "--screenshot", "out.png",
-                    "--report", "json", "--quality", "low", "--window", "800x600", "--scene", "game"});
+    auto r =
+        Parse({"--headless", "--frames", "120", "--seed", "9", "--speed", "max", "--screenshot", "out.png",
+               "--report", "json", "--quality", "low", "--window", "800x600", "--scene", "game"});
     ASSERT_FALSE(r.exitCode);
     const Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -31,10 +33,10 @@ TEST(CommandLine, ValidOptions) {
 
 TEST(CommandLine, BadInputExitsWithTwo) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--no-such-option"},       {"--frames", "ten"},         {"--frames", "-5"},
-        {"--scene", "nowhere"},     {"--quality", "ultra"},      {"--window", "big"},
-        {"--window", "10x10"},      {"--speed", "warp"},         {"--frames", "5", "--seconds", "2"},
-        {"--report", "xml"},        {"stray-argument"},
+        {"--no-such-option"},   {"--frames", "ten"},    {"--frames", "-5"},
+        {"--scene", "nowhere"}, {"--quality", "ultra"}, {"--window", "big"},
+        {"--window", "10x10"},  {"--speed", "warp"},    {"--frames", "5", "--seconds", "2"},
+        {"--report", "xml"},    {"stray-argument"},
     };
     for (const auto& args : bad) {
         testing::internal::CaptureStderr();

@@ -12,7 +12,7 @@ namespace hl::test {
 
 // Every call appends "<name>.<Method>" to a shared log.
 class Recorder : public Component {
-public:
+  public:
     static std::vector<std::string>& Calls();
     std::string label = "r";
     void Awake() override { Calls().push_back(label + ".Awake"); }
@@ -33,12 +33,12 @@ public:
 
 // A temporary folder removed at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -19,7 +19,7 @@ class Fields;
 class Pool;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -68,7 +68,7 @@ public:
     // The registered type name (templates and logs), set when built through the registry.
     const std::string& typeName() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend struct ComponentTypeStamp;
@@ -80,7 +80,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
-    size_t slot_ = 0;             // index in the engine's update list
+    size_t slot_ = 0;  // index in the engine's update list
 };
 
 }  // namespace hl

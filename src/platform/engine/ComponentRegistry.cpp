@@ -25,7 +25,9 @@ void ComponentRegistry::Add(const std::string& name, std::function<std::unique_p
     Table()[name] = Entry{std::move(factory)};
 }
 
-bool ComponentRegistry::Has(const std::string& name) { return Table().count(name) > 0; }
+bool ComponentRegistry::Has(const std::string& name) {
+    return Table().count(name) > 0;
+}
 
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
     auto it = Table().find(name);
@@ -37,7 +39,8 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
 
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> out;
-    for (auto& [k, v] : Table()) out.push_back(k);
+    for (auto& [k, v] : Table())
+        out.push_back(k);
     return out;
 }
 

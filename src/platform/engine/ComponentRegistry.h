@@ -10,7 +10,7 @@ namespace hl {
 class Component;
 
 class ComponentRegistry {
-public:
+  public:
     template <typename T>
     static void Register(const std::string& name) {
         Add(name, [] { return std::unique_ptr<Component>(new T()); });

@@ -6,7 +6,7 @@
 namespace hl {
 
 class DataFolder {
-public:
+  public:
     static const std::filesystem::path& Path();  // created on first use
     static void Set(const std::filesystem::path& dir);
     static std::filesystem::path File(const std::string& name) { return Path() / name; }

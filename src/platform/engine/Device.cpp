@@ -29,14 +29,22 @@ void Device::SetGraphics(const std::string& rendererName, bool accelerated, int 
     g_accelerated = accelerated;
     g_vram = graphicsMemoryMB;
 }
-const std::string& Device::graphicsDeviceName() { return g_renderer; }
-bool Device::graphicsAccelerated() { return g_accelerated; }
+const std::string& Device::graphicsDeviceName() {
+    return g_renderer;
+}
+bool Device::graphicsAccelerated() {
+    return g_accelerated;
+}
 int Device::graphicsMemorySize() {
     if (g_vram > 0) return g_vram;
     return g_accelerated ? systemMemorySize() / 2 : 0;
 }
-int Device::systemMemorySize() { return SDL_GetSystemRAM(); }
-int Device::processorCount() { return SDL_GetCPUCount(); }
+int Device::systemMemorySize() {
+    return SDL_GetSystemRAM();
+}
+int Device::processorCount() {
+    return SDL_GetCPUCount();
+}
 
 const std::string& Device::deviceUniqueIdentifier() {
     if (!g_deviceId.empty()) return g_deviceId;
@@ -52,7 +60,8 @@ const std::string& Device::deviceUniqueIdentifier() {
         std::random_device rd;
         static const char* hex = "0123456789abcdef";
         id.clear();
-        for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
+        for (int i = 0; i < 32; ++i)
+            id += hex[rd() % 16];
         PlayerPrefs::SetString("DeviceId", id);
         PlayerPrefs::Save();
     }

@@ -6,7 +6,7 @@
 namespace hl {
 
 class Device {
-public:
+  public:
     // The display reports its renderer once it exists; headless runs report a software renderer.
     static void SetGraphics(const std::string& rendererName, bool accelerated, int graphicsMemoryMB);
     static const std::string& graphicsDeviceName();

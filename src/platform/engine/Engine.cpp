@@ -30,7 +30,8 @@ Engine::Engine(EngineConfig config) : config_(config) {
 Engine::~Engine() {
     // Destroy everything while the subsystems still exist, roots last-created first.
     std::vector<GameObject*> roots = roots_;
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(*it);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        DestroyNow(*it);
     routines_.Clear();
     tweens_.reset();
     physics_.reset();
@@ -42,7 +43,9 @@ Engine& Engine::Get() {
     return *g_current;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 GameObject* Engine::NewObject(std::string name) {
     auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -70,7 +73,9 @@ void Engine::RequestStart(Component* c) {
     if (!c->started_) pendingStart_.push_back(c);
 }
 
-int Engine::componentCount() const { return static_cast<int>(components_.size() - holes_); }
+int Engine::componentCount() const {
+    return static_cast<int>(components_.size() - holes_);
+}
 
 void Engine::FlushStarts() {
     if (pendingStart_.empty()) return;
@@ -145,7 +150,8 @@ void Engine::Frame(float dt) {
 }
 
 void Engine::RunFrames(int n, float dt) {
-    for (int i = 0; i < n; ++i) Frame(dt);
+    for (int i = 0; i < n; ++i)
+        Frame(dt);
 }
 
 void Engine::QueueDestroy(GameObject* go) {
@@ -164,7 +170,8 @@ void Engine::FlushDestroys() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<Component*> comps;
         comps.swap(componentDestroyQueue_);
-        for (Component* c : comps) DestroyComponentNow(c);
+        for (Component* c : comps)
+            DestroyComponentNow(c);
         std::vector<GameObject*> objs;
         objs.swap(destroyQueue_);
         for (GameObject* go : objs) {
@@ -197,7 +204,8 @@ void Engine::DestroyNow(GameObject* go) {
     if (!objects_.count(go)) return;
     go->destroying_ = true;
     // Children first, last child first, so every OnDestroy still sees its parent.
-    while (!go->transform_.children().empty()) DestroyNow(go->transform_.children().back()->gameObject());
+    while (!go->transform_.children().empty())
+        DestroyNow(go->transform_.children().back()->gameObject());
     if (go->activeInHierarchy_) {
         for (auto& c : go->components_) {
             if (c->enabledCalled_) {
@@ -239,11 +247,14 @@ void Engine::RegisterScene(const std::string& name, std::function<void()> build)
     scenes_[name] = std::move(build);
 }
 
-bool Engine::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool Engine::HasScene(const std::string& name) const {
+    return scenes_.count(name) > 0;
+}
 
 std::vector<std::string> Engine::SceneNames() const {
     std::vector<std::string> out;
-    for (auto& [k, v] : scenes_) out.push_back(k);
+    for (auto& [k, v] : scenes_)
+        out.push_back(k);
     return out;
 }
 
@@ -290,9 +301,11 @@ void Engine::SetApplicationPaused(bool paused) {
 void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
     std::function<void(GameObject*)> walk = [&](GameObject* go) {
         fn(go);
-        for (Transform* c : go->transform()->children()) walk(c->gameObject());
+        for (Transform* c : go->transform()->children())
+            walk(c->gameObject());
     };
-    for (GameObject* r : roots_) walk(r);
+    for (GameObject* r : roots_)
+        walk(r);
 }
 
 }  // namespace hl

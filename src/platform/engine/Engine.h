@@ -9,9 +9,9 @@
 
 #include <functional>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace hl {
@@ -28,7 +28,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -69,7 +69,7 @@ public:
     // Calls `fn` for every object, depth-first in child order (renderers walk the scene this way).
     void ForEachObject(const std::function<void(GameObject*)>& fn) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;

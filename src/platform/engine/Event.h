@@ -13,7 +13,7 @@ namespace hl {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     // Adds a member function of an owner. Adding the same pair twice calls it twice (like a delegate).
     template <typename Owner, typename Method>
     void Add(Owner* owner, Method method) {
@@ -30,7 +30,8 @@ public:
     void Remove(Owner* owner, Method method) {
         unsigned char key[kKeySize] = {};
         std::memcpy(key, &method, sizeof(Method));
-        RemoveWhere([&](const Slot& s) { return s.owner == owner && std::memcmp(s.key, key, kKeySize) == 0; });
+        RemoveWhere(
+            [&](const Slot& s) { return s.owner == owner && std::memcmp(s.key, key, kKeySize) == 0; });
     }
 
     // Adds a plain function; identity is the function pointer.
@@ -46,8 +47,7 @@ public:
 
     // Adds any callable under an owner; RemoveAll(owner) takes it away again.
     template <typename Owner, typename F>
-        requires(!std::is_member_function_pointer_v<F>)
-    void AddLambda(Owner* owner, F&& f) {
+    requires(!std::is_member_function_pointer_v<F>) void AddLambda(Owner* owner, F&& f) {
         Slot s;
         s.owner = owner;
         s.lambda = true;
@@ -67,9 +67,12 @@ public:
     }
 
     void Clear() {
-        for (auto& s : slots_) s.removed = true;
-        if (depth_ == 0) slots_.clear();
-        else dirty_ = true;
+        for (auto& s : slots_)
+            s.removed = true;
+        if (depth_ == 0)
+            slots_.clear();
+        else
+            dirty_ = true;
     }
 
     // Raises the event; with no subscriber it does nothing.
@@ -87,11 +90,12 @@ public:
     bool Empty() const { return Count() == 0; }
     int Count() const {
         int n = 0;
-        for (auto& s : slots_) n += s.removed ? 0 : 1;
+        for (auto& s : slots_)
+            n += s.removed ? 0 : 1;
         return n;
     }
 
-private:
+  private:
     static constexpr size_t kKeySize = 16;
     struct Slot {
         const void* owner = nullptr;

@@ -11,7 +11,9 @@ namespace hl {
 Fields::Fields(const Json& node, std::string context, GameObject* owner, GameObject* root)
     : node_(node), context_(std::move(context)), owner_(owner), root_(root) {}
 
-bool Fields::Has(const char* key) const { return node_.is_object() && node_.contains(key); }
+bool Fields::Has(const char* key) const {
+    return node_.is_object() && node_.contains(key);
+}
 
 const Fields::Json* Fields::Raw(const char* key) const {
     if (!node_.is_object()) return nullptr;
@@ -37,8 +39,12 @@ bool ReadNumber(const Fields& f, const char* key, T& out) {
 }
 }  // namespace
 
-bool Fields::Get(const char* key, float& out) const { return ReadNumber(*this, key, out); }
-bool Fields::Get(const char* key, double& out) const { return ReadNumber(*this, key, out); }
+bool Fields::Get(const char* key, float& out) const {
+    return ReadNumber(*this, key, out);
+}
+bool Fields::Get(const char* key, double& out) const {
+    return ReadNumber(*this, key, out);
+}
 
 bool Fields::Get(const char* key, int& out) const {
     const Json* v = Raw(key);
@@ -79,8 +85,8 @@ bool ReadVector(const Fields& f, const char* key, float* out, size_t minCount, s
     if (!v) return false;
     if (!v->is_array() || v->size() < minCount || v->size() > maxCount) {
         f.Error(key, "expected an array of " + std::to_string(minCount) +
-                         (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers, found " +
-                         v->dump());
+                         (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) +
+                         " numbers, found " + v->dump());
         return false;
     }
     for (auto& e : *v) {
@@ -89,7 +95,8 @@ bool ReadVector(const Fields& f, const char* key, float* out, size_t minCount, s
             return false;
         }
     }
-    for (size_t i = 0; i < v->size(); ++i) out[i] = (*v)[i].get<float>();
+    for (size_t i = 0; i < v->size(); ++i)
+        out[i] = (*v)[i].get<float>();
     return true;
 }
 }  // namespace
@@ -170,7 +177,9 @@ bool Fields::ParseColor(const std::string& text, glm::vec4& out) {
     for (size_t i = 1; i < text.size(); ++i) {
         if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
     }
-    auto byte = [&](size_t i) { return static_cast<float>(std::strtol(text.substr(i, 2).c_str(), nullptr, 16)) / 255.0f; };
+    auto byte = [&](size_t i) {
+        return static_cast<float>(std::strtol(text.substr(i, 2).c_str(), nullptr, 16)) / 255.0f;
+    };
     out = {byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 1.0f};
     return true;
 }

@@ -14,7 +14,7 @@ namespace hl {
 class GameObject;
 
 class Fields {
-public:
+  public:
     using Json = nlohmann::ordered_json;
     // `context` names where the fields come from ("Templates/Road.json: Road_1/Start [BoxCollider]").
     Fields(const Json& node, std::string context, GameObject* owner, GameObject* root);
@@ -48,7 +48,7 @@ public:
     // Parses "#rrggbb[aa]"; false when malformed.
     static bool ParseColor(const std::string& text, glm::vec4& out);
 
-private:
+  private:
     const Json& node_;
     std::string context_;
     GameObject* owner_;

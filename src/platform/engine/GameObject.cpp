@@ -93,8 +93,10 @@ void GameObject::RefreshActive() {
     Transform* p = transform_.parent();
     bool should = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
     if (should == activeInHierarchy_) return;
-    if (should) ActivateTree();
-    else DeactivateTree();
+    if (should)
+        ActivateTree();
+    else
+        DeactivateTree();
 }
 
 // Activation runs per object, parents first: Awake for every component that has not woken yet,

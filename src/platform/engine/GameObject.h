@@ -12,7 +12,7 @@
 namespace hl {
 
 class GameObject {
-public:
+  public:
     // Creates an active object in the running engine, optionally under a parent.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     static void Destroy(GameObject* go);
@@ -73,7 +73,8 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
         if (!includeInactive && !activeInHierarchy_) return;
         GetComponents(out);
-        for (Transform* c : transform_.children()) c->gameObject()->GetComponentsInChildren(out, includeInactive);
+        for (Transform* c : transform_.children())
+            c->gameObject()->GetComponentsInChildren(out, includeInactive);
     }
     // Searches this object, then its ancestors.
     template <typename T>
@@ -91,7 +92,7 @@ public:
 
     ~GameObject();
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     explicit GameObject(std::string n) : name(std::move(n)), transform_(this) {}

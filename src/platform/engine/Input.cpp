@@ -6,11 +6,21 @@
 
 namespace hl {
 
-bool Input::GetKey(SDL_Scancode key) { return Engine::Get().input().key(key); }
-bool Input::GetKeyDown(SDL_Scancode key) { return Engine::Get().input().keyDown(key); }
-bool Input::GetKeyUp(SDL_Scancode key) { return Engine::Get().input().keyUp(key); }
-bool Input::BackKeyDown() { return GetKeyDown(SDL_SCANCODE_ESCAPE) || GetKeyDown(SDL_SCANCODE_AC_BACK); }
-const std::vector<Pointer>& Input::pointers() { return Engine::Get().input().pointerList(); }
+bool Input::GetKey(SDL_Scancode key) {
+    return Engine::Get().input().key(key);
+}
+bool Input::GetKeyDown(SDL_Scancode key) {
+    return Engine::Get().input().keyDown(key);
+}
+bool Input::GetKeyUp(SDL_Scancode key) {
+    return Engine::Get().input().keyUp(key);
+}
+bool Input::BackKeyDown() {
+    return GetKeyDown(SDL_SCANCODE_ESCAPE) || GetKeyDown(SDL_SCANCODE_AC_BACK);
+}
+const std::vector<Pointer>& Input::pointers() {
+    return Engine::Get().input().pointerList();
+}
 bool Input::AnyPointerDown() {
     const auto& p = pointers();
     return std::any_of(p.begin(), p.end(), [](const Pointer& x) { return x.phase == PointerPhase::Down; });
@@ -20,7 +30,8 @@ void Input::BeginFrame() {
     down_.fill(false);
     up_.fill(false);
     std::erase_if(pointers_, [](const Pointer& p) { return p.phase == PointerPhase::Up; });
-    for (auto& p : pointers_) p.phase = PointerPhase::Held;
+    for (auto& p : pointers_)
+        p.phase = PointerPhase::Held;
     for (long long id : pendingUp_) {
         for (auto& p : pointers_)
             if (p.id == id) p.phase = PointerPhase::Up;
@@ -51,8 +62,10 @@ void Input::InjectPointer(long long id, PointerPhase phase, glm::vec2 screen) {
     it->screen = screen;
     it->canvas = canvas;
     // A press and release inside one frame still shows the press first; the release lands next frame.
-    if (phase == PointerPhase::Up && it->phase != PointerPhase::Down) it->phase = PointerPhase::Up;
-    else if (phase == PointerPhase::Up) pendingUp_.push_back(id);
+    if (phase == PointerPhase::Up && it->phase != PointerPhase::Down)
+        it->phase = PointerPhase::Up;
+    else if (phase == PointerPhase::Up)
+        pendingUp_.push_back(id);
 }
 
 void Input::HandleEvent(const SDL_Event& e) {
@@ -60,18 +73,23 @@ void Input::HandleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) InjectKey(e.key.keysym.scancode, true);
             break;
-        case SDL_KEYUP: InjectKey(e.key.keysym.scancode, false); break;
+        case SDL_KEYUP:
+            InjectKey(e.key.keysym.scancode, false);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                InjectPointer(-1, PointerPhase::Down, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                InjectPointer(-1, PointerPhase::Down,
+                              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                InjectPointer(-1, PointerPhase::Up, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                InjectPointer(-1, PointerPhase::Up,
+                              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
-                InjectPointer(-1, PointerPhase::Held, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                InjectPointer(-1, PointerPhase::Held,
+                              {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -79,11 +97,13 @@ void Input::HandleEvent(const SDL_Event& e) {
             PointerPhase ph = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                               : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                        : PointerPhase::Held;
-            InjectPointer(static_cast<long long>(e.tfinger.fingerId), ph,
-                          {e.tfinger.x * static_cast<float>(windowW_), e.tfinger.y * static_cast<float>(windowH_)});
+            InjectPointer(
+                static_cast<long long>(e.tfinger.fingerId), ph,
+                {e.tfinger.x * static_cast<float>(windowW_), e.tfinger.y * static_cast<float>(windowH_)});
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

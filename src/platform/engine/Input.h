@@ -23,7 +23,7 @@ struct Pointer {
 };
 
 class Input {
-public:
+  public:
     // Queries on the running engine's input.
     static bool GetKey(SDL_Scancode key);
     static bool GetKeyDown(SDL_Scancode key);
@@ -47,7 +47,7 @@ public:
     bool keyUp(SDL_Scancode k) const { return up_[k]; }
     const std::vector<Pointer>& pointerList() const { return pointers_; }
 
-private:
+  private:
     std::array<bool, SDL_NUM_SCANCODES> held_{};
     std::array<bool, SDL_NUM_SCANCODES> down_{};
     std::array<bool, SDL_NUM_SCANCODES> up_{};

@@ -8,9 +8,8 @@ void JsonStore::Open(const std::filesystem::path& path) {
     path_ = path;
     data_ = Json::object();
     dirty_ = false;
-    auto loaded = SafeFile::Load(path_, [](const std::string& text) {
-        return Json::accept(text) && Json::parse(text).is_object();
-    });
+    auto loaded = SafeFile::Load(
+        path_, [](const std::string& text) { return Json::accept(text) && Json::parse(text).is_object(); });
     if (loaded.source != SafeFile::Source::None) data_ = Json::parse(loaded.contents);
 }
 

@@ -9,7 +9,7 @@
 namespace hl {
 
 class JsonStore {
-public:
+  public:
     using Json = nlohmann::ordered_json;
     JsonStore() = default;
     explicit JsonStore(std::filesystem::path path) : path_(std::move(path)) {}
@@ -24,7 +24,7 @@ public:
     bool dirty() const { return dirty_; }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     Json data_ = Json::object();
     bool dirty_ = false;

@@ -16,9 +16,12 @@ int g_warnings = 0;
 
 spdlog::level::level_enum ToSpd(Log::Level level) {
     switch (level) {
-        case Log::Level::Info: return spdlog::level::info;
-        case Log::Level::Warning: return spdlog::level::warn;
-        case Log::Level::Error: return spdlog::level::err;
+        case Log::Level::Info:
+            return spdlog::level::info;
+        case Log::Level::Warning:
+            return spdlog::level::warn;
+        case Log::Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -55,15 +58,24 @@ void Log::SetConsoleLevel(Level level) {
 void Log::Write(Level level, const std::string& message) {
     if (level == Level::Error) ++g_errors;
     if (level == Level::Warning) ++g_warnings;
-    for (Capture* c : g_captures) c->lines_.push_back({level, message});
+    for (Capture* c : g_captures)
+        c->lines_.push_back({level, message});
     Logger().log(ToSpd(level), message);
 }
 
-int Log::ErrorCount() { return g_errors; }
-int Log::WarningCount() { return g_warnings; }
+int Log::ErrorCount() {
+    return g_errors;
+}
+int Log::WarningCount() {
+    return g_warnings;
+}
 
-Log::Capture::Capture() { g_captures.push_back(this); }
-Log::Capture::~Capture() { std::erase(g_captures, this); }
+Log::Capture::Capture() {
+    g_captures.push_back(this);
+}
+Log::Capture::~Capture() {
+    std::erase(g_captures, this);
+}
 
 bool Log::Capture::Contains(Level level, const std::string& fragment) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
@@ -71,7 +83,9 @@ bool Log::Capture::Contains(Level level, const std::string& fragment) const {
     });
 }
 
-bool Log::Capture::HasErrors() const { return Count(Level::Error) > 0; }
+bool Log::Capture::HasErrors() const {
+    return Count(Level::Error) > 0;
+}
 
 int Log::Capture::Count(Level level) const {
     return static_cast<int>(

@@ -10,7 +10,7 @@
 namespace hl {
 
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
 
     // Sets up the sinks; safe to call more than once (the file sink is replaced).
@@ -37,7 +37,7 @@ public:
 
     // Records every line logged while it lives; for tests.
     class Capture {
-    public:
+      public:
         Capture();
         ~Capture();
         Capture(const Capture&) = delete;
@@ -52,12 +52,12 @@ public:
         int Count(Level level) const;
         void Clear() { lines_.clear(); }
 
-    private:
+      private:
         friend class Log;
         std::vector<Line> lines_;
     };
 
-private:
+  private:
     static spdlog::logger& Logger();
 };
 

@@ -39,7 +39,9 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
     Store().data()[key] = value;
     Store().MarkDirty();
 }
-bool PlayerPrefs::HasKey(const std::string& key) { return Store().data().contains(key); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Store().data().contains(key);
+}
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store().data().erase(key);
     Store().MarkDirty();
@@ -48,8 +50,14 @@ void PlayerPrefs::DeleteAll() {
     Store().data() = JsonStore::Json::object();
     Store().MarkDirty();
 }
-void PlayerPrefs::Save() { Store().Save(); }
-void PlayerPrefs::SaveIfDirty() { Store().SaveIfDirty(); }
-void PlayerPrefs::Reload() { Store().Open(DataFolder::File("prefs.json")); }
+void PlayerPrefs::Save() {
+    Store().Save();
+}
+void PlayerPrefs::SaveIfDirty() {
+    Store().SaveIfDirty();
+}
+void PlayerPrefs::Reload() {
+    Store().Open(DataFolder::File("prefs.json"));
+}
 
 }  // namespace hl

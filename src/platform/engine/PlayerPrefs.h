@@ -6,7 +6,7 @@
 namespace hl {
 
 class PlayerPrefs {
-public:
+  public:
     static std::string GetString(const std::string& key, const std::string& fallback = "");
     static int GetInt(const std::string& key, int fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0.0f);

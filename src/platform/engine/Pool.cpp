@@ -39,7 +39,9 @@ void PoolManager::Remove(Pool* p) {
     if (auto it = r.find(p->poolName()); it != r.end() && it->second == p) r.erase(it);
 }
 
-const std::string& Pool::poolName() const { return gameObject()->name; }
+const std::string& Pool::poolName() const {
+    return gameObject()->name;
+}
 
 void Pool::Awake() {
     PoolManager::Add(this);
@@ -86,10 +88,13 @@ int Pool::BuiltCount(const std::string& templateName) const {
 
 void Pool::NotifySpawned(GameObject* go, Pool* pool, bool spawned) {
     for (auto& c : go->components()) {
-        if (spawned) c->OnSpawned(pool);
-        else c->OnDespawned(pool);
+        if (spawned)
+            c->OnSpawned(pool);
+        else
+            c->OnDespawned(pool);
     }
-    for (Transform* t : go->transform()->children()) NotifySpawned(t->gameObject(), pool, spawned);
+    for (Transform* t : go->transform()->children())
+        NotifySpawned(t->gameObject(), pool, spawned);
 }
 
 GameObject* Pool::Spawn(const std::string& templateName, const glm::vec3& position, const glm::quat& rotation,
@@ -145,7 +150,8 @@ void Pool::DespawnAll() {
     for (auto& [go, inst] : instances_)
         if (inst.spawned) live.emplace_back(inst.serial, const_cast<GameObject*>(go));
     std::sort(live.begin(), live.end());
-    for (auto& [serial, go] : live) Despawn(go);
+    for (auto& [serial, go] : live)
+        Despawn(go);
 }
 
 bool Pool::IsSpawned(const GameObject* instance) const {

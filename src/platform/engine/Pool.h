@@ -14,13 +14,14 @@
 namespace hl {
 
 class Pool : public Component {
-public:
+  public:
     const std::string& poolName() const;
 
     // Places the instance at a world position and rotation, under `parent` (the pool when null), then
     // activates it; its components hear OnSpawned. nullptr (logged) when the template is unknown.
     GameObject* Spawn(const std::string& templateName, const glm::vec3& position = glm::vec3(0.0f),
-                      const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f), Transform* parent = nullptr);
+                      const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                      Transform* parent = nullptr);
     void Despawn(GameObject* instance);
     void Despawn(Transform* instance);
     void DespawnAll();
@@ -35,7 +36,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Instance {
         std::string* templateName;
         bool spawned;
@@ -60,12 +61,12 @@ private:
 
 // The pools of the running scene by name.
 class PoolManager {
-public:
+  public:
     // The pool of that name; made (as a scene object of that name) when missing.
     static Pool* Get(const std::string& name);
     static Pool* Find(const std::string& name);
 
-private:
+  private:
     friend class Pool;
     static void Add(Pool* p);
     static void Remove(Pool* p);

@@ -7,9 +7,10 @@ namespace hl {
 enum class DeviceQualityLevel { High = 0, Middle = 1, Low = 2 };
 
 class QualitySetting {
-public:
+  public:
     static DeviceQualityLevel Level();
-    static DeviceQualityLevel Decide(bool accelerated, int graphicsMemoryMB, int systemMemoryMB, int processors);
+    static DeviceQualityLevel Decide(bool accelerated, int graphicsMemoryMB, int systemMemoryMB,
+                                     int processors);
     static void Force(DeviceQualityLevel level);
     static void Reset();  // decide again on the next read (tests)
 };

@@ -17,7 +17,9 @@ void Random::InitState(uint64_t seed) {
     NextUInt();
 }
 
-uint64_t Random::Seed() { return seed_; }
+uint64_t Random::Seed() {
+    return seed_;
+}
 
 uint32_t Random::NextUInt() {
     uint64_t old = state_;
@@ -39,8 +41,12 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(r % span));
 }
 
-float Random::value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Random::value() {
+    return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 }  // namespace hl

@@ -6,7 +6,7 @@
 namespace hl {
 
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     static uint64_t Seed();
 
@@ -19,7 +19,7 @@ public:
 
     static uint32_t NextUInt();
 
-private:
+  private:
     static uint64_t state_;
     static uint64_t inc_;
     static uint64_t seed_;

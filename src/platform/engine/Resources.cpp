@@ -27,7 +27,9 @@ bool IsAssets(const fs::path& p) {
 }
 }  // namespace
 
-void Resources::SetRoot(const fs::path& root) { g_root = root; }
+void Resources::SetRoot(const fs::path& root) {
+    g_root = root;
+}
 
 const fs::path& Resources::Root() {
     if (!g_root.empty()) return g_root;
@@ -68,7 +70,9 @@ fs::path Resources::FullPath(const std::string& rel) {
     return hits.front();
 }
 
-bool Resources::Exists(const std::string& rel) { return !FullPath(rel).empty(); }
+bool Resources::Exists(const std::string& rel) {
+    return !FullPath(rel).empty();
+}
 
 std::string Resources::LoadText(const std::string& rel) {
     fs::path p = FullPath(rel);

@@ -8,7 +8,7 @@
 namespace hl {
 
 class Resources {
-public:
+  public:
     // The assets folder: --assets, else HORDELINE_ASSETS, else "assets" beside the executable or in the
     // working directory, else the source tree's.
     static void SetRoot(const std::filesystem::path& root);

@@ -80,13 +80,16 @@ void WaitRealtime::await_suspend(Routine::Handle h) const noexcept {
     h.promise().wait = RoutineWait{RoutineWait::Kind::Realtime, seconds, {}, {}};
 }
 void WaitFrames::await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = RoutineWait{RoutineWait::Kind::Frames, static_cast<double>(std::max(frames, 1)), {}, {}};
+    h.promise().wait =
+        RoutineWait{RoutineWait::Kind::Frames, static_cast<double>(std::max(frames, 1)), {}, {}};
 }
 void WaitUntil::await_suspend(Routine::Handle h) noexcept {
     h.promise().wait = RoutineWait{RoutineWait::Kind::Until, 0.0, std::move(condition), {}};
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& e : entries_) {
@@ -130,9 +133,15 @@ void RoutineScheduler::Resume(size_t index) {
     e.kind = w.kind;
     e.sinceFrame = frame_;
     switch (w.kind) {
-        case RoutineWait::Kind::Seconds: e.deadline = gameTime_ + w.amount; break;
-        case RoutineWait::Kind::Realtime: e.deadline = realTime_ + w.amount; break;
-        case RoutineWait::Kind::Frames: e.deadline = static_cast<double>(frame_) + w.amount; break;
+        case RoutineWait::Kind::Seconds:
+            e.deadline = gameTime_ + w.amount;
+            break;
+        case RoutineWait::Kind::Realtime:
+            e.deadline = realTime_ + w.amount;
+            break;
+        case RoutineWait::Kind::Frames:
+            e.deadline = static_cast<double>(frame_) + w.amount;
+            break;
         case RoutineWait::Kind::Child: {
             std::coroutine_handle<> child = w.child;
             w.child = {};
@@ -141,11 +150,14 @@ void RoutineScheduler::Resume(size_t index) {
             Routine childRoutine(Routine::Handle::from_address(child.address()));
             RoutineId childId = Start(owner, std::move(childRoutine));
             // The child may have finished during its first run; then the parent goes on next frame.
-            if (Entry* c = Find(childId)) c->parent = parentId;
-            else entries_[index].kind = RoutineWait::Kind::None;
+            if (Entry* c = Find(childId))
+                c->parent = parentId;
+            else
+                entries_[index].kind = RoutineWait::Kind::None;
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -159,7 +171,8 @@ void RoutineScheduler::Finish(size_t index) {
     dirty_ = true;
     // A parent waiting for this child goes on next frame.
     if (e.parent != 0) {
-        if (Entry* p = Find(e.parent); p && p->kind == RoutineWait::Kind::Child) p->kind = RoutineWait::Kind::None;
+        if (Entry* p = Find(e.parent); p && p->kind == RoutineWait::Kind::Child)
+            p->kind = RoutineWait::Kind::None;
     }
 }
 
@@ -203,10 +216,13 @@ void RoutineScheduler::StopAll(const Component* owner) {
     }
 }
 
-bool RoutineScheduler::IsRunning(RoutineId id) const { return id != 0 && Find(id) != nullptr; }
+bool RoutineScheduler::IsRunning(RoutineId id) const {
+    return id != 0 && Find(id) != nullptr;
+}
 
 int RoutineScheduler::RunningCount() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineScheduler::Update(double gameTime, double realTime, uint64_t frame) {
@@ -220,12 +236,24 @@ void RoutineScheduler::Update(double gameTime, double realTime, uint64_t frame) 
         if (e.stopped || e.sinceFrame >= frame) continue;
         bool due = false;
         switch (e.kind) {
-            case RoutineWait::Kind::None: due = true; break;
-            case RoutineWait::Kind::Seconds: due = gameTime + kSlack >= e.deadline; break;
-            case RoutineWait::Kind::Realtime: due = realTime + kSlack >= e.deadline; break;
-            case RoutineWait::Kind::Frames: due = static_cast<double>(frame) >= e.deadline; break;
-            case RoutineWait::Kind::Until: due = e.handle.promise().wait.until(); break;
-            case RoutineWait::Kind::Child: due = false; break;
+            case RoutineWait::Kind::None:
+                due = true;
+                break;
+            case RoutineWait::Kind::Seconds:
+                due = gameTime + kSlack >= e.deadline;
+                break;
+            case RoutineWait::Kind::Realtime:
+                due = realTime + kSlack >= e.deadline;
+                break;
+            case RoutineWait::Kind::Frames:
+                due = static_cast<double>(frame) >= e.deadline;
+                break;
+            case RoutineWait::Kind::Until:
+                due = e.handle.promise().wait.until();
+                break;
+            case RoutineWait::Kind::Child:
+                due = false;
+                break;
         }
         if (due) Resume(i);
     }
@@ -285,8 +313,9 @@ void RoutineScheduler::CancelInvokes(const Component* owner) {
 }
 
 bool RoutineScheduler::IsInvoking(const Component* owner, const std::string& name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const InvokeEntry& i) { return i.owner == owner && i.name == name && !i.cancelled; });
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& i) {
+        return i.owner == owner && i.name == name && !i.cancelled;
+    });
 }
 
 }  // namespace hl

@@ -33,7 +33,7 @@ struct RoutineWait {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         Routine get_return_object() {
@@ -69,7 +69,7 @@ public:
     void await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -104,7 +104,7 @@ struct WaitUntil : WaitBase {
 
 // Runs every routine and named delayed call of the engine.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -116,7 +116,8 @@ public:
     bool IsRunning(RoutineId id) const;
     int RunningCount() const;
 
-    void Invoke(Component* owner, const std::string& name, float delay, float rate, std::function<void()> call);
+    void Invoke(Component* owner, const std::string& name, float delay, float rate,
+                std::function<void()> call);
     void CancelInvoke(const Component* owner, const std::string& name);
     void CancelInvokes(const Component* owner);
     bool IsInvoking(const Component* owner, const std::string& name) const;
@@ -125,7 +126,7 @@ public:
     void Update(double gameTime, double realTime, uint64_t frame);
     void Clear();
 
-private:
+  private:
     struct Entry {
         RoutineId id = 0;
         RoutineId parent = 0;  // a parent waits while its child runs

@@ -40,7 +40,9 @@ void SyncDirectory(const fs::path& dir) {
 
 }  // namespace
 
-fs::path SafeFile::BackupPath(const fs::path& path) { return fs::path(path.string() + ".bak"); }
+fs::path SafeFile::BackupPath(const fs::path& path) {
+    return fs::path(path.string() + ".bak");
+}
 
 bool SafeFile::Write(const fs::path& path, const std::string& contents) {
     std::error_code ec;

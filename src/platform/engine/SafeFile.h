@@ -10,7 +10,7 @@
 namespace hl {
 
 class SafeFile {
-public:
+  public:
     static bool Write(const std::filesystem::path& path, const std::string& contents);
 
     enum class Source { Primary, Backup, None };

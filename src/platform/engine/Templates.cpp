@@ -34,7 +34,7 @@ void Problem(fmt::format_string<Args...> f, Args&&... args) {
     Log::Error(f, std::forward<Args>(args)...);
 }
 
-const std::vector<std::string> kNodeKeys = {"name",  "tag",        "layer",    "active", "position",
+const std::vector<std::string> kNodeKeys = {"name",     "tag",   "layer",      "active",   "position",
                                             "rotation", "scale", "components", "children", "template"};
 
 struct PendingLoad {
@@ -64,41 +64,55 @@ bool ReadVec3(const Templates::Json& v, glm::vec3& out) {
 }
 
 // Applies name, tag, layer and transform of a node; `active` is handled by the caller.
-void ApplyNode(const Templates::Json& node, GameObject* go, const std::string& where, const std::string& file) {
+void ApplyNode(const Templates::Json& node, GameObject* go, const std::string& where,
+               const std::string& file) {
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (std::find(kNodeKeys.begin(), kNodeKeys.end(), it.key()) == kNodeKeys.end())
             Problem("{}: {}: unknown key '{}'", file, where, it.key());
     }
     if (auto it = node.find("name"); it != node.end()) {
-        if (it->is_string()) go->name = it->get<std::string>();
-        else Problem("{}: {}: 'name' must be a string", file, where);
+        if (it->is_string())
+            go->name = it->get<std::string>();
+        else
+            Problem("{}: {}: 'name' must be a string", file, where);
     }
     if (auto it = node.find("tag"); it != node.end()) {
-        if (it->is_string()) go->tag = it->get<std::string>();
-        else Problem("{}: {}: 'tag' must be a string", file, where);
+        if (it->is_string())
+            go->tag = it->get<std::string>();
+        else
+            Problem("{}: {}: 'tag' must be a string", file, where);
     }
     if (auto it = node.find("layer"); it != node.end()) {
-        if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) go->layer = it->get<int>();
-        else Problem("{}: {}: 'layer' must be an integer 0..31", file, where);
+        if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32)
+            go->layer = it->get<int>();
+        else
+            Problem("{}: {}: 'layer' must be an integer 0..31", file, where);
     }
     glm::vec3 v;
     if (auto it = node.find("position"); it != node.end()) {
-        if (ReadVec3(*it, v)) go->transform()->SetLocalPosition(v);
-        else Problem("{}: {}: 'position' must be [x, y, z]", file, where);
+        if (ReadVec3(*it, v))
+            go->transform()->SetLocalPosition(v);
+        else
+            Problem("{}: {}: 'position' must be [x, y, z]", file, where);
     }
     if (auto it = node.find("rotation"); it != node.end()) {
-        if (ReadVec3(*it, v)) go->transform()->SetLocalEulerAngles(v);
-        else Problem("{}: {}: 'rotation' must be [x, y, z] in degrees", file, where);
+        if (ReadVec3(*it, v))
+            go->transform()->SetLocalEulerAngles(v);
+        else
+            Problem("{}: {}: 'rotation' must be [x, y, z] in degrees", file, where);
     }
     if (auto it = node.find("scale"); it != node.end()) {
-        if (ReadVec3(*it, v)) go->transform()->SetLocalScale(v);
-        else Problem("{}: {}: 'scale' must be [x, y, z] or a number", file, where);
+        if (ReadVec3(*it, v))
+            go->transform()->SetLocalScale(v);
+        else
+            Problem("{}: {}: 'scale' must be [x, y, z] or a number", file, where);
     }
 }
 
 GameObject* Build(const Templates::Json& node, Transform* parent, BuildContext& ctx, const std::string& path);
 
-GameObject* BuildTree(const std::string& name, Transform* parent, BuildContext& ctx, const std::string& path) {
+GameObject* BuildTree(const std::string& name, Transform* parent, BuildContext& ctx,
+                      const std::string& path) {
     const Entry* e = nullptr;
     auto& t = Lib().templates;
     if (auto it = t.find(name); it != t.end()) e = &it->second;
@@ -119,7 +133,8 @@ GameObject* BuildTree(const std::string& name, Transform* parent, BuildContext& 
     return go;
 }
 
-GameObject* Build(const Templates::Json& node, Transform* parent, BuildContext& ctx, const std::string& path) {
+GameObject* Build(const Templates::Json& node, Transform* parent, BuildContext& ctx,
+                  const std::string& path) {
     if (!node.is_object()) {
         Problem("{}: {}: an object must be a JSON object", ctx.file, path);
         return nullptr;
@@ -142,8 +157,10 @@ GameObject* Build(const Templates::Json& node, Transform* parent, BuildContext& 
     std::string where = path;
     ApplyNode(node, go, where, ctx.file);
     if (auto it = node.find("active"); it != node.end() && go != ctx.root) {
-        if (it->is_boolean()) go->SetActive(it->get<bool>());
-        else Problem("{}: {}: 'active' must be true or false", ctx.file, where);
+        if (it->is_boolean())
+            go->SetActive(it->get<bool>());
+        else
+            Problem("{}: {}: 'active' must be true or false", ctx.file, where);
     }
     if (auto it = node.find("components"); it != node.end()) {
         if (!it->is_array()) {
@@ -170,9 +187,10 @@ GameObject* Build(const Templates::Json& node, Transform* parent, BuildContext& 
             Problem("{}: {}: 'children' must be an array", ctx.file, where);
         } else {
             for (auto& child : *it) {
-                std::string childName = child.is_object() && child.contains("name") && child["name"].is_string()
-                                            ? child["name"].get<std::string>()
-                                            : "?";
+                std::string childName =
+                    child.is_object() && child.contains("name") && child["name"].is_string()
+                        ? child["name"].get<std::string>()
+                        : "?";
                 Build(child, go->transform(), ctx, where + "/" + childName);
             }
         }
@@ -203,7 +221,8 @@ bool Templates::AddFromText(const std::string& label, const std::string& text) {
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (Lib().templates.count(it.key())) {
-            Problem("{}: template '{}' is already defined in {}", label, it.key(), Lib().templates[it.key()].file);
+            Problem("{}: template '{}' is already defined in {}", label, it.key(),
+                    Lib().templates[it.key()].file);
             continue;
         }
         Lib().templates[it.key()] = Entry{it.value(), label};
@@ -244,11 +263,14 @@ const Templates::Json* Templates::Find(const std::string& name) {
 std::vector<std::string> Templates::Names() {
     LoadAll();
     std::vector<std::string> out;
-    for (auto& [k, v] : Lib().templates) out.push_back(k);
+    for (auto& [k, v] : Lib().templates)
+        out.push_back(k);
     return out;
 }
 
-int Templates::ProblemCount() { return Lib().problems; }
+int Templates::ProblemCount() {
+    return Lib().problems;
+}
 
 GameObject* Templates::Instantiate(const std::string& name, Transform* parent, bool activate) {
     LoadAll();
@@ -270,7 +292,8 @@ GameObject* Templates::Instantiate(const std::string& name, Transform* parent, b
     }
     if (parent) root->transform()->SetParent(parent, false);
     bool active = true;
-    if (auto a = it->second.tree.find("active"); a != it->second.tree.end() && a->is_boolean()) active = a->get<bool>();
+    if (auto a = it->second.tree.find("active"); a != it->second.tree.end() && a->is_boolean())
+        active = a->get<bool>();
     if (activate && active) root->SetActive(true);
     return root;
 }

@@ -18,7 +18,7 @@ class GameObject;
 class Transform;
 
 class Templates {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     // Loads every template file under the assets folder (once; again after Clear).
@@ -32,7 +32,8 @@ public:
 
     // Builds a template under `parent` (world root when null). With activate false the root stays
     // inactive (pools activate on spawn); otherwise it takes the template's "active".
-    static GameObject* Instantiate(const std::string& name, Transform* parent = nullptr, bool activate = true);
+    static GameObject* Instantiate(const std::string& name, Transform* parent = nullptr,
+                                   bool activate = true);
 
     // Problems logged while loading and building templates since start-up (content validation).
     static int ProblemCount();

@@ -5,7 +5,7 @@
 namespace hl {
 
 class Time {
-public:
+  public:
     static float deltaTime() { return s_.inFixed ? s_.fixedDeltaTime : s_.deltaTime; }
     static float unscaledDeltaTime() { return s_.unscaledDeltaTime; }
     static float fixedDeltaTime() { return s_.fixedDeltaTime; }
@@ -19,7 +19,7 @@ public:
     static uint64_t frameCount() { return s_.frameCount; }
     static bool inFixedTimeStep() { return s_.inFixed; }
 
-private:
+  private:
     friend class Engine;
     struct State {
         float deltaTime = 0.0f;

@@ -132,7 +132,8 @@ bool RenderContext::EmitUprightQuad(SDL_Texture* texture, BlendMode blend, const
         if (v.view.z < camera_->nearClipPlane || v.view.z > camera_->farClipPlane) return false;
     }
     glm::vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = camera_->ViewToScreen(quad[i].view);
+    for (int i = 0; i < 4; ++i)
+        p[i] = camera_->ViewToScreen(quad[i].view);
     // Corners run around the quad; either the first edge is horizontal or it is vertical.
     bool flat = std::abs(p[0].y - p[1].y) < kSnap && std::abs(p[1].x - p[2].x) < kSnap &&
                 std::abs(p[2].y - p[3].y) < kSnap && std::abs(p[3].x - p[0].x) < kSnap;
@@ -160,9 +161,11 @@ bool RenderContext::EmitUprightQuad(SDL_Texture* texture, BlendMode blend, const
     int base = static_cast<int>(vertices_.size());
     for (int s = 0; s < 4; ++s) {
         const int i = slot[s];
-        vertices_.push_back(SDL_Vertex{SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{quad[i].uv.x, quad[i].uv.y}});
+        vertices_.push_back(
+            SDL_Vertex{SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{quad[i].uv.x, quad[i].uv.y}});
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(base + i);
     return true;
 }
 

@@ -123,7 +123,8 @@ class RenderContext {
     void EmitTriangle(const Vert& a, const Vert& b, const Vert& c, const glm::vec4& color);
     // A quad that lands on screen as an upright rectangle, emitted with exactly aligned corners: the
     // software renderer then copies it as a scaled blit instead of filling two triangles pixel by pixel.
-    bool EmitUprightQuad(SDL_Texture* texture, BlendMode blend, const Vert (&quad)[4], const glm::vec4& color);
+    bool EmitUprightQuad(SDL_Texture* texture, BlendMode blend, const Vert (&quad)[4],
+                         const glm::vec4& color);
     void UseBatch(SDL_Texture* texture, BlendMode blend);
     void TexturedQuad(SDL_Texture* texture, const glm::mat4& model, glm::vec2 lo, glm::vec2 hi,
                       glm::vec2 uvLo, glm::vec2 uvHi, glm::vec4 color, BlendMode blend);

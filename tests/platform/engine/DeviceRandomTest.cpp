@@ -15,11 +15,9 @@ TEST(QualitySetting, DecidesByRendererMemoryAndProcessors) {
         DeviceQualityLevel expected;
     };
     const Case cases[] = {
-        {false, 4096, 16384, 8, DeviceQualityLevel::Low},
-        {true, 181, 1025, 2, DeviceQualityLevel::High},
+        {false, 4096, 16384, 8, DeviceQualityLevel::Low}, {true, 181, 1025, 2, DeviceQualityLevel::High},
         {true, 180, 4096, 4, DeviceQualityLevel::Middle},  // thresholds are strict
-        {true, 512, 1024, 4, DeviceQualityLevel::Middle},
-        {true, 512, 4096, 1, DeviceQualityLevel::Middle},
+        {true, 512, 1024, 4, DeviceQualityLevel::Middle}, {true, 512, 4096, 1, DeviceQualityLevel::Middle},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QualitySetting::Decide(c.accelerated, c.vram, c.ram, c.cpus), c.expected)
@@ -33,9 +31,11 @@ TEST(QualitySetting, DecidesByRendererMemoryAndProcessors) {
 TEST(Random, RangesAndDeterminism) {
     Random::InitState(42);
     std::vector<int> first;
-    for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 1000));
+    for (int i = 0; i < 50; ++i)
+        first.push_back(Random::Range(0, 1000));
     Random::InitState(42);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::Range(0, 1000), first[static_cast<size_t>(i)]);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(Random::Range(0, 1000), first[static_cast<size_t>(i)]);
 
     std::set<int> seen;
     bool floatLow = false, floatHigh = false;

@@ -16,7 +16,9 @@ struct Listener {
 };
 
 std::vector<std::string>* g_log = nullptr;
-void FreeHandler(int v) { g_log->push_back("free:" + std::to_string(v)); }
+void FreeHandler(int v) {
+    g_log->push_back("free:" + std::to_string(v));
+}
 
 TEST(Event, CallsInOrderAndRemovesByIdentity) {
     std::vector<std::string> log;
@@ -48,7 +50,7 @@ TEST(Event, ChangesDuringRaiseAreSafe) {
     } owner, other;
     e.AddLambda(&owner, [&](int v) {
         calls.push_back(v);
-        e.RemoveAll(&other);                                        // removed before its turn
+        e.RemoveAll(&other);                                           // removed before its turn
         e.AddLambda(&owner, [&](int w) { calls.push_back(w * 10); });  // runs from the next raise
     });
     e.AddLambda(&other, [&](int) { calls.push_back(-1); });

@@ -83,16 +83,17 @@ TEST(Lifecycle, FixedStepsOverUnevenFrames) {
     const Case cases[] = {
         {{0.02f, 0.02f, 0.02f}, 3},
         {{0.01f, 0.01f, 0.01f, 0.01f}, 2},
-        {{0.05f}, 2},                 // remainder carried
-        {{0.05f, 0.01f}, 3},          // ... and used
-        {{1.0f}, 5},                  // at most five per frame, the rest dropped
+        {{0.05f}, 2},         // remainder carried
+        {{0.05f, 0.01f}, 3},  // ... and used
+        {{1.0f}, 5},          // at most five per frame, the rest dropped
         {{1.0f / 60, 1.0f / 60, 1.0f / 60, 1.0f / 60, 1.0f / 60, 1.0f / 60}, 5},
     };
     for (const Case& c : cases) {
         Engine engine;
         auto* r = GameObject::Create("r")->AddComponent<Recorder>();
         engine.Frame(0.0f);  // Start
-        for (float dt : c.frames) engine.Frame(dt);
+        for (float dt : c.frames)
+            engine.Frame(dt);
         EXPECT_EQ(r->fixedUpdates, c.expectedFixed) << "frames: " << c.frames.size();
     }
 }

@@ -47,7 +47,7 @@ const char* kTemplates = R"({
 })";
 
 class PoolTemplateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ComponentRegistry::Register<Marker>("Marker");
         Templates::Clear();
@@ -80,7 +80,8 @@ TEST_F(PoolTemplateTest, BadContentIsLoggedNotFatal) {
     Log::Capture log;
     GameObject* go = Templates::Instantiate("Broken");
     ASSERT_NE(go, nullptr);
-    EXPECT_TRUE(log.Contains(Log::Level::Error, "Templates/Test.json: Broken: unknown component type 'NoSuchThing'"));
+    EXPECT_TRUE(
+        log.Contains(Log::Level::Error, "Templates/Test.json: Broken: unknown component type 'NoSuchThing'"));
     EXPECT_TRUE(log.Contains(Log::Level::Error, "field 'speed': expected a number"));
     EXPECT_FLOAT_EQ(go->GetComponent<Marker>()->speed, 1.0f);  // default kept
     EXPECT_EQ(Templates::Instantiate("Missing"), nullptr);
@@ -94,9 +95,12 @@ TEST_F(PoolTemplateTest, PoolReusesAndReachesSteadyState) {
     GameObject* holder = GameObject::Create("holder");
     std::vector<GameObject*> live;
     for (int round = 0; round < 5; ++round) {
-        for (int i = 0; i < 3; ++i) live.push_back(pool->Spawn("Runner", {float(i), 0, 0}, glm::quat(1, 0, 0, 0), holder->transform()));
+        for (int i = 0; i < 3; ++i)
+            live.push_back(
+                pool->Spawn("Runner", {float(i), 0, 0}, glm::quat(1, 0, 0, 0), holder->transform()));
         engine.Frame(0.02f);
-        for (GameObject* go : live) pool->Despawn(go);
+        for (GameObject* go : live)
+            pool->Despawn(go);
         live.clear();
     }
     EXPECT_EQ(pool->BuiltCount(), 3);

@@ -13,7 +13,9 @@ namespace hl {
 namespace {
 namespace fs = std::filesystem;
 
-void WriteRaw(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+void WriteRaw(const fs::path& p, const std::string& s) {
+    std::ofstream(p, std::ios::binary) << s;
+}
 
 bool IsJsonObject(const std::string& s) {
     return nlohmann::json::accept(s) && nlohmann::json::parse(s).is_object();

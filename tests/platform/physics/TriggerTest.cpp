@@ -6,6 +6,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,6 +52,13 @@ Rigidbody* AddBody(GameObject* go, bool kinematic, glm::vec3 velocity) {
     rb->SetUseGravity(false);
     rb->SetVelocity(velocity);
     return rb;
+}
+
+// Test cases print as their names in test logs.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
 }
 
 struct PassCase {
@@ -258,7 +266,7 @@ TEST(Trigger, CallbacksMayDestroyAndDespawn) {
     AddBox(zone, true, {4, 4, 1});
     GameObject* e[3];
     for (int i = 0; i < 3; ++i) {
-        e[i] = Make("E" + std::to_string(i + 1), {0.5f * static_cast<float>(1 - i), 0, 0}, log);
+        e[i] = Make(fmt::format("E{}", i + 1), {0.5f * static_cast<float>(1 - i), 0, 0}, log);
         AddBody(e[i], true, {0, 0, 0});
         AddBox(e[i], false);
     }
@@ -278,7 +286,7 @@ TEST(Trigger, DisablingEverythingFromEnterIsSafe) {
     AddBox(zone, true, {4, 4, 1});
     std::vector<GameObject*> enemies;
     for (int i = 0; i < 4; ++i) {
-        GameObject* go = Make("E" + std::to_string(i), {0.1f * static_cast<float>(i), 0, 0}, log);
+        GameObject* go = Make(fmt::format("E{}", i), {0.1f * static_cast<float>(i), 0, 0}, log);
         AddBody(go, true, {0, 0, 0});
         AddBox(go, false);
         enemies.push_back(go);
