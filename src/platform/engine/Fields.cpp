@@ -115,61 +115,39 @@ bool Fields::Get(const char* key, glm::vec3& out) const {
     return true;
 }
 
-bool Fields::Get(const char* key, std::vector<float>& out) const {
-    const Json* v = Raw(key);
+namespace {
+// Reads an array whose every element passes `accepts`; `what` names the element kind in errors.
+template <typename T, typename Accepts>
+bool ReadArray(const Fields& f, const char* key, std::vector<T>& out, Accepts accepts, const char* what) {
+    const Fields::Json* v = f.Raw(key);
     if (!v) return false;
-    std::vector<float> tmp;
-    if (v->is_array()) {
-        for (auto& e : *v) {
-            if (!e.is_number()) {
-                Error(key, "expected numbers, found " + v->dump());
-                return false;
-            }
-            tmp.push_back(e.get<float>());
-        }
-        out = std::move(tmp);
-        return true;
+    if (!v->is_array()) {
+        f.Error(key, std::string("expected an array of ") + what + ", found " + v->dump());
+        return false;
     }
-    Error(key, "expected an array of numbers, found " + v->dump());
-    return false;
+    std::vector<T> tmp;
+    for (auto& e : *v) {
+        if (!accepts(e)) {
+            f.Error(key, std::string("expected ") + what + ", found " + v->dump());
+            return false;
+        }
+        tmp.push_back(e.template get<T>());
+    }
+    out = std::move(tmp);
+    return true;
+}
+}  // namespace
+
+bool Fields::Get(const char* key, std::vector<float>& out) const {
+    return ReadArray(*this, key, out, [](const Json& e) { return e.is_number(); }, "numbers");
 }
 
 bool Fields::Get(const char* key, std::vector<int>& out) const {
-    const Json* v = Raw(key);
-    if (!v) return false;
-    std::vector<int> tmp;
-    if (v->is_array()) {
-        for (auto& e : *v) {
-            if (!e.is_number_integer()) {
-                Error(key, "expected integers, found " + v->dump());
-                return false;
-            }
-            tmp.push_back(e.get<int>());
-        }
-        out = std::move(tmp);
-        return true;
-    }
-    Error(key, "expected an array of integers, found " + v->dump());
-    return false;
+    return ReadArray(*this, key, out, [](const Json& e) { return e.is_number_integer(); }, "integers");
 }
 
 bool Fields::Get(const char* key, std::vector<std::string>& out) const {
-    const Json* v = Raw(key);
-    if (!v) return false;
-    std::vector<std::string> tmp;
-    if (v->is_array()) {
-        for (auto& e : *v) {
-            if (!e.is_string()) {
-                Error(key, "expected strings, found " + v->dump());
-                return false;
-            }
-            tmp.push_back(e.get<std::string>());
-        }
-        out = std::move(tmp);
-        return true;
-    }
-    Error(key, "expected an array of strings, found " + v->dump());
-    return false;
+    return ReadArray(*this, key, out, [](const Json& e) { return e.is_string(); }, "strings");
 }
 
 bool Fields::ParseColor(const std::string& text, glm::vec4& out) {
