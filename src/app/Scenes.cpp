@@ -7,13 +7,17 @@
 namespace hl {
 
 std::vector<std::string> Scenes::Names() {
-    return {kStreet};
+    return {kStreet, kGame};
 }
 
 void Scenes::RegisterAll(Engine& engine) {
     engine.RegisterScene(kStreet, [] {
         if (!Templates::Instantiate("StreetScene"))
             Log::Error("scene '{}': template 'StreetScene' is missing", kStreet);
+    });
+    engine.RegisterScene(kGame, [] {
+        if (!Templates::Instantiate("GameScene"))
+            Log::Error("scene '{}': template 'GameScene' is missing", kGame);
     });
 }
 

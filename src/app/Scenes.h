@@ -11,6 +11,8 @@ class Scenes {
   public:
     // A street at dusk with a hero walking: the first look at the game while its scenes are built.
     static constexpr const char* kStreet = "street";
+    // A run: the game scene's start-up, the run state and its transitions.
+    static constexpr const char* kGame = "game";
 
     static std::vector<std::string> Names();
     static void RegisterAll(Engine& engine);

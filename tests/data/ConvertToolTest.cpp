@@ -16,15 +16,30 @@ struct IntCase {
 
 TEST(ConvertToolTest, ParsesIntsByTheTableRules) {
     const IntCase cases[] = {
-        {"7", 7},           {"-12", -12},       {"+5", 5},       {" 42 ", 42}, {"\n1001", 1001},
-        {"007", 7},         {"2147483647", 2147483647},          {"-2147483648", -2147483647 - 1},
-        {"2147483648", {}}, {"", {}},           {" ", {}},       {"1.5", {}},  {"1e3", {}},
-        {"12a", {}},        {"--1", {}},        {"+", {}},       {"1 2", {}},
+        {"7", 7},
+        {"-12", -12},
+        {"+5", 5},
+        {" 42 ", 42},
+        {"\n1001", 1001},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}},
+        {"", {}},
+        {" ", {}},
+        {"1.5", {}},
+        {"1e3", {}},
+        {"12a", {}},
+        {"--1", {}},
+        {"+", {}},
+        {"1 2", {}},
     };
     for (const IntCase& c : cases) {
         int value = -99;
         EXPECT_EQ(ConvertTool::TryParse(c.text, value), c.expected.has_value()) << '"' << c.text << '"';
-        if (c.expected) EXPECT_EQ(value, *c.expected) << '"' << c.text << '"';
+        if (c.expected) {
+            EXPECT_EQ(value, *c.expected) << '"' << c.text << '"';
+        }
     }
 }
 
@@ -35,14 +50,16 @@ struct FloatCase {
 
 TEST(ConvertToolTest, ParsesFloatsWithADecimalPoint) {
     const FloatCase cases[] = {
-        {"0.5", 0.5f}, {"-1.25", -1.25f}, {"+3", 3.0f}, {" 6.5 ", 6.5f}, {".5", 0.5f}, {"1e2", 100.0f},
-        {"0,5", {}},   {"", {}},          {"inf", {}},  {"nan", {}},     {"1e99", {}}, {"-", {}},
-        {"1.2.3", {}}, {"--1", {}},
+        {"0.5", 0.5f},   {"-1.25", -1.25f}, {"+3", 3.0f},  {" 6.5 ", 6.5f}, {".5", 0.5f},
+        {"1e2", 100.0f}, {"0,5", {}},       {"", {}},      {"inf", {}},     {"nan", {}},
+        {"1e99", {}},    {"-", {}},         {"1.2.3", {}}, {"--1", {}},
     };
     for (const FloatCase& c : cases) {
         float value = -99.0f;
         EXPECT_EQ(ConvertTool::TryParse(c.text, value), c.expected.has_value()) << '"' << c.text << '"';
-        if (c.expected) EXPECT_FLOAT_EQ(value, *c.expected) << '"' << c.text << '"';
+        if (c.expected) {
+            EXPECT_FLOAT_EQ(value, *c.expected) << '"' << c.text << '"';
+        }
     }
 }
 

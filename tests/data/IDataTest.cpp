@@ -46,14 +46,23 @@ struct FormatCase {
 
 TEST(IDataTest, ReadsTheTableFormat) {
     const FormatCase cases[] = {
-        {"CR LF with a final line end", "Id,X,Y\r\n1,a,b\r\n2,c,d\r\n", 2, {{"X", "1", "a"}, {"Y", "2", "d"}}},
+        {"CR LF with a final line end",
+         "Id,X,Y\r\n1,a,b\r\n2,c,d\r\n",
+         2,
+         {{"X", "1", "a"}, {"Y", "2", "d"}}},
         {"no final line end", "Id,X,Y\r\n1,a,b\r\n2,c,d", 2, {{"Y", "2", "d"}}},
-        {"blank lines between rows", "Id,X\r\n1,a\r\n\r\n\r\n2,b\r\n\r\n", 2, {{"X", "1", "a"}, {"X", "2", "b"}}},
+        {"blank lines between rows",
+         "Id,X\r\n1,a\r\n\r\n\r\n2,b\r\n\r\n",
+         2,
+         {{"X", "1", "a"}, {"X", "2", "b"}}},
         {"CR only", "Id,X\r1,a\r2,b\r", 2, {{"X", "1", "a"}, {"X", "2", "b"}}},
         {"LF only is one header row", "Id,X\n1,a\n2,b\n", 0, {{"X", "1", ""}, {"X\n1", "", ""}}},
         {"LF inside a value stays", "Id,X,Y\r\n1,a\nb,c\r\n", 1, {{"X", "1", "a\nb"}, {"Y", "1", "c"}}},
         {"header only", "Id,X,Y\r\n", 0, {{"X", "1", ""}}},
-        {"id trimmed, values untouched", "Id,X,Y\r\n 12 , a ,b \r\n", 1, {{"X", "12", " a "}, {"Y", "12", "b "}}},
+        {"id trimmed, values untouched",
+         "Id,X,Y\r\n 12 , a ,b \r\n",
+         1,
+         {{"X", "12", " a "}, {"Y", "12", "b "}}},
         {"tab and LF around the id", "Id,X\r\n\t7\t,v\r\n", 1, {{"X", "7", "v"}}},
         {"empty value", "Id,X,Y\r\n1,,b\r\n", 1, {{"X", "1", ""}, {"Y", "1", "b"}}},
         {"cells beyond the header ignored", "Id,X\r\n1,a,b,c\r\n", 1, {{"X", "1", "a"}}},
@@ -93,7 +102,9 @@ struct BrokenCase {
 
 TEST(IDataTest, ABrokenFileIsAnErrorNamingLineAndColumnAndLoadsNothing) {
     const BrokenCase cases[] = {
-        {"repeated id", "Id,X,Y\r\n1,a,b\r\n2,c,d\r\n1,e,f\r\n", {"Data/Probe", "line 4", "'1'", "'X'", "twice"}},
+        {"repeated id",
+         "Id,X,Y\r\n1,a,b\r\n2,c,d\r\n1,e,f\r\n",
+         {"Data/Probe", "line 4", "'1'", "'X'", "twice"}},
         {"repeated column", "Id,X,X\r\n1,a,b\r\n", {"Data/Probe", "line 1", "'X'", "twice"}},
         {"short row", "Id,X,Y,Z\r\n1,a,b,c\r\n2,d\r\n", {"Data/Probe", "line 3", "'2'", "'Y'", "2 cells"}},
         {"empty file", "", {"Data/Probe", "empty"}},
@@ -167,7 +178,8 @@ TEST(IDataTest, ATableThatFailsToLoadIsTriedAgainOnTheNextRead) {
 TEST(IDataTest, TypedReadsOfBadCellsLogOnceAndGiveZero) {
     test::TempDir dir;
     test::ScopedAssetsRoot root(dir.path());
-    WriteFile(dir.path() / "Data" / "ProbeTable.csv", "Id,HP,Speed,IsUse,List\r\n1,12,6.5,TRUE,3|5|8\r\n2,x,,maybe,3||8\r\n");
+    WriteFile(dir.path() / "Data" / "ProbeTable.csv",
+              "Id,HP,Speed,IsUse,List\r\n1,12,6.5,TRUE,3|5|8\r\n2,x,,maybe,3||8\r\n");
     ProbeTable table;
     ASSERT_TRUE(table.IsLoaded());
     EXPECT_EQ(table.GetHP(1), 12);

@@ -1,5 +1,6 @@
 #include "platform/host/PlatformSetting.h"
 
+#include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/host/HostActivity.h"
@@ -44,8 +45,10 @@ void PlatformSetting::SetPlayBreathingEffectState(const std::string& state) {
 void PlatformSetting::SetGameMusicEnable(const std::string& state) {
     auto flag = Flag("SetGameMusicEnable", state);
     if (!flag) return;
-    // The audio facade does not exist yet: the switch is logged and has no effect on volumes.
-    Log::Warning("PlatformSetting.SetGameMusicEnable({}): no audio facade to switch", *flag);
+    const float volume = *flag ? 1.0f : 0.0f;
+    AudioManger& audio = AudioManger::Instance();
+    audio.SetMusicVolume(volume);
+    audio.SetSoundVolume(volume);
 }
 
 bool PlatformSetting::ReceiveHostMessage(const std::string& method, const std::string& arg) {

@@ -1,0 +1,91 @@
+#include "core/GameController.h"
+
+#include "core/GameData.h"
+#include "frontend/GlobalConst.h"
+#include "platform/audio/AudioManger.h"
+#include "platform/engine/Log.h"
+#include "platform/host/CollectInfoEvent.h"
+#include "platform/tween/Tweens.h"
+#include "progress/PlayerData.h"
+
+#include <string>
+
+namespace hl {
+
+void GameController::Awake() {
+    instance_ = this;
+}
+
+void GameController::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void GameController::Start() {
+    // Every manager of the scene has registered its Instance in Awake by now.
+    InitScene();
+}
+
+void GameController::StartStep(int& index, const char* name, const std::function<void()>& run) {
+    ++index;
+    Log::Info("game scene start-up {}: {}", index, name);
+    run();
+}
+
+void GameController::InitScene() {
+    int step = 0;
+    StartStep(step, "GameData.Init", [this] {
+        if (GameData* data = Data("start-up")) data->Init();
+    });
+    StartStep(step, "GlobalConst.IsReady", [] { GlobalConst::IsReady = true; });
+}
+
+GameData* GameController::Data(const char* operation) const {
+    GameData* data = GameData::Instance();
+    if (!data) Log::Error("GameController.{}: the game scene has no GameData", operation);
+    return data;
+}
+
+void GameController::StartFromLoading() {
+    PlayerData& save = PlayerData::Instance();
+    CollectInfoEvent::StartLevel(save.IsWuJinGameMode() ? 0 : save.GetSelectedLevel());
+}
+
+void GameController::PlayerDownRoadToRun() {
+    if (GameData* data = Data("PlayerDownRoadToRun")) data->IsPause(false);
+}
+
+void GameController::PauseGame() {
+    if (GameData* data = Data("PauseGame")) data->IsPause(true);
+}
+
+void GameController::ResumeGame() {
+    if (GameData* data = Data("ResumeGame")) data->IsPause(false);
+}
+
+void GameController::Dead() {
+    GameData* data = Data("Dead");
+    if (!data || data->isPause) return;
+    AudioManger::Instance().PlaySound(SoundName::Dead);
+    data->IsPause(true);
+    Tweens::PauseAll();
+    CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Dead,
+                                {"选择关卡", std::to_string(PlayerData::Instance().GetSelectedLevel())});
+}
+
+void GameController::Reborn() {
+    GameData* data = Data("Reborn");
+    if (!data) return;
+    Tweens::PlayAll();
+    data->IsPause(false);
+    data->curHp(data->maxHp);
+}
+
+void GameController::Win() {
+    GameData* data = Data("Win");
+    if (!data) return;
+    AudioManger::Instance().StopMusic();
+    data->IsWin = true;
+    data->isPause = true;
+}
+
+}  // namespace hl

@@ -1,0 +1,46 @@
+#pragma once
+// The spine of a run in the game scene. At scene start it prepares every game manager in a fixed order
+// and tells the loading page that the game side is ready; afterwards it carries out the run's
+// transitions. It holds no state of its own: the run's state, the pause flag included, is GameData.
+#include "platform/engine/Component.h"
+
+#include <functional>
+#include <string>
+
+namespace hl {
+
+class GameData;
+
+class GameController : public Component {
+  public:
+    // The one instance of the running game scene; nullptr when there is none.
+    static GameController* Instance() { return instance_; }
+
+    // The loading page hands the ready scene over: the level start is reported and the run goes live.
+    void StartFromLoading();
+    // A hook for the end of the hero's opening animation; play does not wait for it.
+    void PlayerDownRoadToRun();
+    void PauseGame();
+    void ResumeGame();
+    // The hero's death delay is over: the revive offer or the result. Ignored while paused, so a death
+    // completing after a win or under a screen does nothing.
+    void Dead();
+    // A successful revive: tweens play again and the run continues at full health.
+    void Reborn();
+    // The level's main mission is complete. Pauses without the pause event: the enemies are recycled
+    // rather than paused, and the music is stopped rather than paused.
+    void Win();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void InitScene();
+    void StartStep(int& index, const char* name, const std::function<void()>& run);
+    GameData* Data(const char* operation) const;
+
+    static inline GameController* instance_ = nullptr;
+};
+
+}  // namespace hl
