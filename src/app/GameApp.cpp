@@ -2,6 +2,7 @@
 
 #include "app/ComponentTypes.h"
 #include "app/Scenes.h"
+#include "data/TableValidator.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -123,7 +124,11 @@ int GameApp::ValidateContent() {
         }
     }
     int problems = Templates::ProblemCount() - before;
-    std::printf("content: %d templates built, %d problems\n", built, problems);
+    std::vector<std::string> tableProblems;
+    ValidateTables(tableProblems);
+    for (const std::string& p : tableProblems) std::printf("%s\n", p.c_str());
+    problems += static_cast<int>(tableProblems.size());
+    std::printf("content: %d templates built, tables checked, %d problems\n", built, problems);
     return problems == 0 ? 0 : 1;
 }
 

@@ -91,6 +91,7 @@ bool AudioContainer::Parse(const std::string& text, const std::string& source) {
         for (const std::string& f : parser.unknownFields())
             Log::Warning("{}: item \"{}\": unknown field \"{}\" ignored", source, name, f);
         e.recipe = std::move(*recipe);
+        e.source = j.dump();
         // Music loops unless the entry says otherwise.
         if (!j.contains("loop")) e.recipe.loop = e.category == "Music";
         if (!j.contains("seed")) e.recipe.seed = NameSeed(name);

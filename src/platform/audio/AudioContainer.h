@@ -17,6 +17,7 @@ class AudioContainer {
         std::string category;
         float volume = 1.0f;
         SynthRecipe recipe;
+        std::string source;  // the entry's own text: the same text renders the same sound
     };
 
     // Reads the document; `source` names it in the log ("Audio/AudioContainer").

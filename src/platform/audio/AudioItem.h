@@ -16,7 +16,8 @@ class AudioItem {
     std::string category;
     float volume = 1.0f;
     bool loop = false;
-    std::vector<float> samples;  // mono, in [-1, 1]
+    // Mono, in [-1, 1]; shared with every other load of the same recipe.
+    std::shared_ptr<const std::vector<float>> samples;
     int sampleRate = 44100;
 
     double Seconds() const;

@@ -50,16 +50,24 @@ bool AudioToolkit::LoadContainer(const std::string& text, const std::string& sou
         item->volume = e.volume;
         item->loop = e.recipe.loop;
         item->sampleRate = synth.sampleRate();
-        item->samples = synth.Render(e.recipe);
-        if (item->samples.empty()) {
+        item->samples = Render(e.source, e.recipe, synth.sampleRate());
+        if (item->samples->empty()) {
             Log::Error("{}: item \"{}\" renders to no sound; the item is left out", source, e.name);
             ok = false;
             continue;
         }
-        item->SetChunk(device_.MakeChunk(item->samples));
+        item->SetChunk(device_.MakeChunk(*item->samples));
         items_[e.name] = std::move(item);
     }
     return ok;
+}
+
+std::shared_ptr<const std::vector<float>> AudioToolkit::Render(const std::string& key,
+                                                               const SynthRecipe& recipe, int sampleRate) {
+    static std::map<std::pair<std::string, int>, std::shared_ptr<const std::vector<float>>> cache;
+    auto& slot = cache[{key, sampleRate}];
+    if (!slot) slot = std::make_shared<const std::vector<float>>(Synthesizer(sampleRate).Render(recipe));
+    return slot;
 }
 
 const AudioItem* AudioToolkit::FindItem(const std::string& name) const {
@@ -255,7 +263,7 @@ bool AudioToolkit::WriteWav(const std::string& name, const std::filesystem::path
         Log::Error("audio: no sound item named \"{}\" to write to {}", name, path.string());
         return false;
     }
-    return WavWriter::Write(item->samples, item->sampleRate, path);
+    return WavWriter::Write(*item->samples, item->sampleRate, path);
 }
 
 int AudioToolkit::WriteAllWavs(const std::filesystem::path& folder) const {
@@ -263,7 +271,7 @@ int AudioToolkit::WriteAllWavs(const std::filesystem::path& folder) const {
     std::filesystem::create_directories(folder, ec);
     int written = 0;
     for (const auto& [name, item] : items_) {
-        if (WavWriter::Write(item->samples, item->sampleRate, folder / (name + ".wav"))) ++written;
+        if (WavWriter::Write(*item->samples, item->sampleRate, folder / (name + ".wav"))) ++written;
     }
     return written;
 }

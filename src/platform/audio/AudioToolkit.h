@@ -7,6 +7,7 @@
 // A copy that is waiting for its delay, or paused, still counts as playing: it will be heard.
 #include "platform/audio/AudioItem.h"
 #include "platform/audio/MixerDevice.h"
+#include "platform/audio/SynthRecipe.h"
 
 #include <filesystem>
 #include <functional>
@@ -90,6 +91,11 @@ class AudioToolkit {
     void ApplyVolumes();
     template <typename Pred>
     void StopWhere(Pred pred);
+
+    // Renders are kept for the whole process: a toolkit built again (a new engine, a reload) does
+    // not pay for the synthesis twice.
+    static std::shared_ptr<const std::vector<float>> Render(const std::string& key, const SynthRecipe& recipe,
+                                                            int sampleRate);
 
     MixerDevice device_;
     std::function<double()> clock_;

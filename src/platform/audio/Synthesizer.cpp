@@ -114,30 +114,48 @@ void Synthesizer::AddVoice(const SynthLayer& layer, float freq, float freqEnd, f
     const float sr = static_cast<float>(sampleRate_);
     const size_t count = static_cast<size_t>(duration * sr);
     const size_t size = out.size();
+    if (count == 0 || size == 0) return;
     NoiseSource noise(seed);
+    // Exponential sweeps advance by a constant factor per sample; the filter's coefficient is only
+    // worked out every few samples, which no ear can tell from every sample.
+    constexpr size_t kFilterBlock = 32;
+    const double steps = static_cast<double>(count);
+    const float freqStep =
+        Sweep(1.0f, freqEnd > 0.0f && freq > 0.0f ? freqEnd / freq : 1.0f, 1.0f / float(steps));
+    const float lowEnd = layer.lowpassEnd > 0.0f ? layer.lowpassEnd : layer.lowpass;
+    const float cutStep =
+        layer.lowpass > 0.0f ? Sweep(1.0f, lowEnd / layer.lowpass, float(kFilterBlock) / float(steps)) : 1.0f;
+    const bool vibrato = layer.vibratoDepth > 0.0f && layer.vibratoRate > 0.0f;
+    const float driveNorm = layer.drive > 0.0f ? std::tanh(1.0f + layer.drive) : 1.0f;
+    double f = freq;
+    float cut = layer.lowpass;
+    float a = 0.0f;
     float phase = 0.0f;
     float low1 = 0.0f, low2 = 0.0f;
-    const float lowEnd = layer.lowpassEnd > 0.0f ? layer.lowpassEnd : layer.lowpass;
-    const float driveNorm = layer.drive > 0.0f ? std::tanh(1.0f + layer.drive) : 1.0f;
-    for (size_t i = 0; i < count; ++i) {
+    // A percussive voice (no sustain) is silent once its decay is over.
+    const float audibleFor =
+        layer.envelope.sustain > 0.0f ? duration : layer.envelope.attack + layer.envelope.decay;
+    const size_t audible = std::min(count, static_cast<size_t>(std::ceil(audibleFor * sr)) + 1);
+    for (size_t i = 0; i < audible; ++i) {
         size_t at = start + i;
         if (at >= size) {
             if (!wrap) break;
             at %= size;
         }
         const float t = static_cast<float>(i) / sr;
-        const float x = duration > 0.0f ? t / duration : 0.0f;
-        float f = Sweep(freq, freqEnd, x);
-        if (layer.vibratoDepth > 0.0f && layer.vibratoRate > 0.0f)
-            f *= std::exp2(layer.vibratoDepth / 12.0f * std::sin(kTwoPi * layer.vibratoRate * t));
-        const float dt = std::clamp(f / sr, 0.0f, 0.5f);
+        float fi = static_cast<float>(f);
+        f *= freqStep;
+        if (vibrato) fi *= std::exp2(layer.vibratoDepth / 12.0f * std::sin(kTwoPi * layer.vibratoRate * t));
+        const float dt = std::clamp(fi / sr, 0.0f, 0.5f);
         float v = Oscillate(layer.wave, phase, dt, layer.duty, noise);
         phase += dt;
         if (phase >= 1.0f) phase -= 1.0f;
         if (layer.lowpass > 0.0f) {
+            if (i % kFilterBlock == 0) {
+                a = 1.0f - std::exp(-kTwoPi * std::min(cut, sr * 0.45f) / sr);
+                cut *= cutStep;
+            }
             // Two one-pole stages: a gentle 12 dB per octave slope, plenty for thumps and rumbles.
-            float cut = std::min(Sweep(layer.lowpass, lowEnd, x), sr * 0.45f);
-            float a = 1.0f - std::exp(-kTwoPi * cut / sr);
             low1 += a * (v - low1);
             low2 += a * (low1 - low2);
             v = low2;

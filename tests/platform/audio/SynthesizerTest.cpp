@@ -126,8 +126,8 @@ TEST(SynthesizerShippedSounds, EveryItemRendersCleanly) {
     ASSERT_TRUE(toolkit.LoadResource(AudioManger::kContainerResource));
     for (const std::string& name : toolkit.ItemNames()) {
         const AudioItem* item = toolkit.FindItem(name);
-        EXPECT_LE(Peak(item->samples), Synthesizer::kPeak + 1e-6f) << name;
-        EXPECT_GT(Rms(item->samples), 0.01f) << name;
+        EXPECT_LE(Peak(*item->samples), Synthesizer::kPeak + 1e-6f) << name;
+        EXPECT_GT(Rms(*item->samples), 0.01f) << name;
         if (item->category == "Music") {
             EXPECT_TRUE(item->loop) << name;
             EXPECT_GT(item->Seconds(), 8.0) << name;
