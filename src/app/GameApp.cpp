@@ -18,6 +18,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiCanvas.h"
+#include "progress/PlayerData.h"
 
 #include <SDL.h>
 
@@ -103,6 +104,8 @@ int GameApp::Run() {
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     if (!engine_->LoadSceneNow(scene)) return 2;
     Loop();
+    // Closing the window is not a crash: keep what the player did since the last save.
+    SaveProgress();
     settings_.Save();
     PlayerPrefs::SaveIfDirty();
     if (options_.reportJson) PrintReport();
@@ -126,7 +129,8 @@ int GameApp::ValidateContent() {
     int problems = Templates::ProblemCount() - before;
     std::vector<std::string> tableProblems;
     ValidateTables(tableProblems);
-    for (const std::string& p : tableProblems) std::printf("%s\n", p.c_str());
+    for (const std::string& p : tableProblems)
+        std::printf("%s\n", p.c_str());
     problems += static_cast<int>(tableProblems.size());
     std::printf("content: %d templates built, tables checked, %d problems\n", built, problems);
     return problems == 0 ? 0 : 1;
@@ -228,6 +232,16 @@ void GameApp::HandleEvent(const SDL_Event& e) {
         }
     }
     engine_->input().HandleEvent(e);
+}
+
+// Going to the background is one of the moments progress is written: the player may never come back.
+void GameApp::EnterBackground() {
+    engine_->SetApplicationPaused(true);
+    SaveProgress();
+}
+
+void GameApp::SaveProgress() {
+    if (PlayerData::HasInstance()) PlayerData::Instance().SaveData();
 }
 
 void GameApp::SaveScreenshotToDataFolder() {

@@ -31,6 +31,8 @@ class GameApp {
     int ValidateContent();
     void Loop();
     void HandleEvent(const SDL_Event& e);
+    void EnterBackground();
+    void SaveProgress();
     void SaveScreenshotToDataFolder();
     void PrintReport() const;
     bool Finished() const;

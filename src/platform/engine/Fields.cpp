@@ -139,15 +139,18 @@ bool ReadArray(const Fields& f, const char* key, std::vector<T>& out, Accepts ac
 }  // namespace
 
 bool Fields::Get(const char* key, std::vector<float>& out) const {
-    return ReadArray(*this, key, out, [](const Json& e) { return e.is_number(); }, "numbers");
+    return ReadArray(
+        *this, key, out, [](const Json& e) { return e.is_number(); }, "numbers");
 }
 
 bool Fields::Get(const char* key, std::vector<int>& out) const {
-    return ReadArray(*this, key, out, [](const Json& e) { return e.is_number_integer(); }, "integers");
+    return ReadArray(
+        *this, key, out, [](const Json& e) { return e.is_number_integer(); }, "integers");
 }
 
 bool Fields::Get(const char* key, std::vector<std::string>& out) const {
-    return ReadArray(*this, key, out, [](const Json& e) { return e.is_string(); }, "strings");
+    return ReadArray(
+        *this, key, out, [](const Json& e) { return e.is_string(); }, "strings");
 }
 
 bool Fields::ParseColor(const std::string& text, glm::vec4& out) {

@@ -56,7 +56,9 @@ Rigidbody* AddBody(GameObject* go, bool kinematic, glm::vec3 velocity) {
 
 // Test cases print as their names in test logs.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
+requires requires(const Case& c) {
+    c.name;
+}
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
