@@ -37,6 +37,15 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
         ->check(CLI::IsMember({"low", "middle", "high"}));
     app.add_option("--window", window, "Window size, e.g. 1280x720");
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
+    int level = 0, character = 0;
+    auto* levelOpt =
+        app.add_option("--level", level, "Campaign level the game scene plays")->check(CLI::Range(1, 9999));
+    app.add_option("--mode", o.mode, "'level' (campaign) or 'endless'")
+        ->check(CLI::IsMember({"level", "endless"}));
+    auto* characterOpt =
+        app.add_option("--character", character, "Hero to play, as type x 100 + level (e.g. 101)")
+            ->check(CLI::Range(101, 9999));
+    app.add_flag("--bot", o.bot, "Let the built-in player drive the hero");
     app.add_flag("--validate-content", o.validateContent,
                  "Check every table and template, report problems, exit");
 
@@ -58,6 +67,8 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
     if (*framesOpt) o.frames = frames;
     if (*secondsOpt) o.seconds = seconds;
     if (*seedOpt) o.seed = seed;
+    if (*levelOpt) o.level = level;
+    if (*characterOpt) o.character = character;
     o.speedMax = speed == "max";
     o.reportJson = report == "json";
     if (!window.empty()) {

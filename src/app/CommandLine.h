@@ -23,6 +23,11 @@ struct Options {
     int windowHeight = 0;
     bool fullscreen = false;
     bool validateContent = false;
+    // The run the game scene plays; unset keeps what the save data holds.
+    std::optional<int> level;
+    std::string mode;  // "", "level", "endless"
+    std::optional<int> character;
+    bool bot = false;
 };
 
 class CommandLine {

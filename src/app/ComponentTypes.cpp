@@ -1,6 +1,10 @@
 #include "app/ComponentTypes.h"
 
+#include "app/DirectRunStart.h"
+#include "app/StandInRunner.h"
 #include "app/StreetScroller.h"
+#include "combat/CombatComponents.h"
+#include "core/CameraFollow.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -9,6 +13,8 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/FigureComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "streaming/RoadComponents.h"
+#include "streaming/SectionComponents.h"
 
 namespace hl {
 
@@ -19,9 +25,15 @@ void RegisterComponentTypes() {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
     RegisterFigureComponents();
+    RegisterRoadComponents();
+    RegisterSectionComponents();
+    RegisterCombatComponents();
     ComponentRegistry::Register<StreetScroller>("StreetScroller");
     ComponentRegistry::Register<GameData>("GameData");
     ComponentRegistry::Register<GameController>("GameController");
+    ComponentRegistry::Register<CameraFollow>("CameraFollow");
+    ComponentRegistry::Register<StandInRunner>("StandInRunner");
+    ComponentRegistry::Register<DirectRunStart>("DirectRunStart");
     ComponentRegistry::Register<SDK>("SDK");
     ComponentRegistry::Register<PlatformSetting>("PlatformSetting");
 }

@@ -23,6 +23,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <thread>
@@ -102,6 +103,7 @@ int GameApp::Run() {
     if (options_.validateContent) return ValidateContent();
     if (!Setup()) return 1;
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
+    ApplyRunSelection();
     if (!engine_->LoadSceneNow(scene)) return 2;
     Loop();
     // Closing the window is not a crash: keep what the player did since the last save.
@@ -164,6 +166,7 @@ void GameApp::Loop() {
         engine_->Frame(dt);
         ++frames_;
         simulated_ += dt;
+        report_.Sample(simulated_, PlannedSeconds());
         // Nobody watches a headless run: it draws only the frame it writes out.
         bool lastFrame = Finished();
         bool wanted = lastFrame && !options_.screenshot.empty();
@@ -255,11 +258,35 @@ void GameApp::SaveScreenshotToDataFolder() {
     if (display_->SavePng(path)) Log::Info("screenshot written to {}", path.string());
 }
 
-void GameApp::PrintReport() const {
-    std::printf(
-        "{\"scene\":\"%s\",\"frames\":%lld,\"seconds\":%.3f,\"seed\":%llu,\"objects\":%d,\"errors\":%d}\n",
-        engine_->activeSceneName().c_str(), frames_, simulated_,
-        static_cast<unsigned long long>(Random::Seed()), engine_->objectCount(), Log::ErrorCount());
+double GameApp::PlannedSeconds() const {
+    if (options_.seconds) return *options_.seconds;
+    if (options_.frames) return static_cast<double>(*options_.frames) / 60.0;
+    return options_.headless ? kDefaultHeadlessSeconds : 0.0;
+}
+
+void GameApp::ApplyRunSelection() {
+    // The menus write the run's level, mode and hero into the save data before the game scene loads;
+    // the command line does the same for a run started directly.
+    if (!options_.level && options_.mode.empty() && !options_.character) return;
+    PlayerData& save = PlayerData::Instance();
+    if (options_.level) save.SetSelectedLevel(*options_.level);
+    if (options_.mode == "endless") save.SetGameMode("WuJin");
+    if (options_.mode == "level" || (options_.level && options_.mode.empty())) save.SetGameMode("Level");
+    if (options_.character) save.SetSelectedModel(*options_.character);
+    Log::Info("run selection: level {}, mode {}, character {}", save.GetSelectedLevel(), save.GetGameMode(),
+              save.GetSelectedModel());
+}
+
+void GameApp::PrintReport() {
+    nlohmann::ordered_json out;
+    out["scene"] = engine_->activeSceneName();
+    out["frames"] = frames_;
+    out["seconds"] = std::round(simulated_ * 1000.0) / 1000.0;
+    out["seed"] = Random::Seed();
+    out["objects"] = engine_->objectCount();
+    report_.Fill(out, simulated_);
+    out["errors"] = Log::ErrorCount();
+    std::printf("%s\n", out.dump().c_str());
 }
 
 }  // namespace hl

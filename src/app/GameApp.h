@@ -2,6 +2,7 @@
 // The program: sets up the data folder, the log, the assets and the display, registers component types
 // and scenes, then runs the frame loop until the window closes or the headless run has its frames.
 #include "app/CommandLine.h"
+#include "app/RunReport.h"
 #include "app/Settings.h"
 
 #include <memory>
@@ -34,7 +35,9 @@ class GameApp {
     void EnterBackground();
     void SaveProgress();
     void SaveScreenshotToDataFolder();
-    void PrintReport() const;
+    void PrintReport();
+    void ApplyRunSelection();
+    double PlannedSeconds() const;
     bool Finished() const;
 
     Options options_;
@@ -46,6 +49,7 @@ class GameApp {
     long long frames_ = 0;
     double simulated_ = 0.0;
     bool screenshotRequested_ = false;
+    RunReport report_;
 };
 
 }  // namespace hl

@@ -7,6 +7,8 @@
 #include "platform/host/CollectInfoEvent.h"
 #include "platform/tween/Tweens.h"
 #include "progress/PlayerData.h"
+#include "streaming/CreateRoadManager.h"
+#include "streaming/CreateSectionManager.h"
 
 #include <string>
 
@@ -35,6 +37,18 @@ void GameController::InitScene() {
     int step = 0;
     StartStep(step, "GameData.Init", [this] {
         if (GameData* data = Data("start-up")) data->Init();
+    });
+    StartStep(step, "CreateRoadManager.Init", [] {
+        if (auto* road = CreateRoadManager::Instance())
+            road->Init();
+        else
+            Log::Error("GameController start-up: the game scene has no CreateRoadManager");
+    });
+    StartStep(step, "CreateSectionManager.Init", [] {
+        if (auto* sections = CreateSectionManager::Instance())
+            sections->Init();
+        else
+            Log::Error("GameController start-up: the game scene has no CreateSectionManager");
     });
     StartStep(step, "GlobalConst.IsReady", [] { GlobalConst::IsReady = true; });
 }

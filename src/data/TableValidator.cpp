@@ -1,7 +1,20 @@
 #include "data/TableValidator.h"
 
+#include "data/BossDescData.h"
+#include "data/EnvironmentItemData.h"
+#include "data/LevelContentValidator.h"
+#include "data/LevelData.h"
+#include "data/LevelRoadData.h"
 #include "data/ModelData.h"
 #include "data/PlayerSkillData.h"
+#include "data/PropGroupData.h"
+#include "data/PropItemData.h"
+#include "data/RewardData.h"
+#include "data/RoadGroupData.h"
+#include "data/SectionData.h"
+#include "data/ZombieGroupData.h"
+#include "data/ZombieItemData.h"
+#include "data/ZombieRoadData.h"
 
 namespace hl {
 
@@ -25,6 +38,20 @@ bool ValidateTables(std::vector<std::string>& problems) {
     // One line per table class; a new table joins the check here.
     CheckTable<ModelData>(problems);
     CheckTable<PlayerSkillData>(problems);
+    CheckTable<RewardData>(problems);
+    CheckTable<LevelData>(problems);
+    CheckTable<LevelRoadData>(problems);
+    CheckTable<ZombieRoadData>(problems);
+    CheckTable<EnvironmentItemData>(problems);
+    CheckTable<SectionData>(problems);
+    CheckTable<RoadGroupData>(problems);
+    CheckTable<ZombieGroupData>(problems);
+    CheckTable<PropGroupData>(problems);
+    CheckTable<PropItemData>(problems);
+    CheckTable<ZombieItemData>(problems);
+    CheckTable<BossDescData>(problems);
+    // Across tables: ids, contents and templates of the levels.
+    LevelContentValidator::Validate(problems);
     return problems.size() == before;
 }
 

@@ -14,9 +14,10 @@ CommandLine::Result Parse(std::vector<std::string> args) {
 }
 
 TEST(CommandLine, ValidOptions) {
-    auto r =
-        Parse({"--headless", "--frames", "120", "--seed", "9", "--speed", "max", "--screenshot", "out.png",
-               "--report", "json", "--quality", "low", "--window", "800x600", "--scene", "game"});
+    auto r = Parse({"--headless", "--frames",     "120",     "--seed",      "9",    "--speed",
+                    "max",        "--screenshot", "out.png", "--report",    "json", "--quality",
+                    "low",        "--window",     "800x600", "--scene",     "game", "--level",
+                    "3",          "--mode",       "endless", "--character", "205",  "--bot"});
     ASSERT_FALSE(r.exitCode);
     const Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -29,6 +30,11 @@ TEST(CommandLine, ValidOptions) {
     EXPECT_EQ(o.windowWidth, 800);
     EXPECT_EQ(o.windowHeight, 600);
     EXPECT_EQ(o.scene, "game");
+    EXPECT_EQ(*o.level, 3);
+    EXPECT_EQ(o.mode, "endless");
+    EXPECT_EQ(*o.character, 205);
+    EXPECT_TRUE(o.bot);
+    EXPECT_FALSE(Parse({}).options.level);
 }
 
 TEST(CommandLine, BadInputExitsWithTwo) {
@@ -36,7 +42,8 @@ TEST(CommandLine, BadInputExitsWithTwo) {
         {"--no-such-option"},   {"--frames", "ten"},    {"--frames", "-5"},
         {"--scene", "nowhere"}, {"--quality", "ultra"}, {"--window", "big"},
         {"--window", "10x10"},  {"--speed", "warp"},    {"--frames", "5", "--seconds", "2"},
-        {"--report", "xml"},    {"stray-argument"},
+        {"--report", "xml"},    {"stray-argument"},     {"--level", "0"},
+        {"--mode", "story"},    {"--character", "7"},
     };
     for (const auto& args : bad) {
         testing::internal::CaptureStderr();

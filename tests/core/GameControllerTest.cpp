@@ -24,6 +24,8 @@ class GameControllerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         GlobalConst::ResetForTests();
+        // As if the menus had loaded the scene: the loading page, not the scene, hands the run over.
+        GlobalConst::FirstIn = false;
         RegisterComponentTypes();
         Templates::LoadAll();
         Scenes::RegisterAll(engine_);
@@ -57,7 +59,9 @@ class GameControllerTest : public ::testing::Test {
 
 TEST_F(GameControllerTest, StartUpRunsInOrderAndSignalsReady) {
     EXPECT_EQ(StartScene(), (std::vector<std::string>{"game scene start-up 1: GameData.Init",
-                                                      "game scene start-up 2: GlobalConst.IsReady"}));
+                                                      "game scene start-up 2: CreateRoadManager.Init",
+                                                      "game scene start-up 3: CreateSectionManager.Init",
+                                                      "game scene start-up 4: GlobalConst.IsReady"}));
     EXPECT_TRUE(GlobalConst::IsReady);
     ASSERT_NE(GameController::Instance(), nullptr);
     GameData* data = GameData::Instance();
@@ -68,6 +72,14 @@ TEST_F(GameControllerTest, StartUpRunsInOrderAndSignalsReady) {
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 15.0f);
     EXPECT_FLOAT_EQ(camera->transform()->position().z, -60.0f);
+}
+
+TEST_F(GameControllerTest, AGameSceneStartedFirstHandsItselfOver) {
+    GlobalConst::FirstIn = true;
+    StartScene();
+    engine_.RunFrames(1);
+    EXPECT_FALSE(GameData::Instance()->isPause);
+    EXPECT_EQ(HostEventNames(), (std::vector<std::string>{"StartLevel:4"}));
 }
 
 TEST_F(GameControllerTest, StartFromLoadingReportsTheLevelStart) {

@@ -1,0 +1,55 @@
+#include "app/RunReport.h"
+
+#include "core/GameData.h"
+#include "platform/engine/Pool.h"
+#include "streaming/CreateRoadManager.h"
+#include "streaming/CreateSectionManager.h"
+
+#include <cmath>
+
+namespace hl {
+
+namespace {
+
+const char* const kPools[] = {"RoadPool", "ItemPool", "WeaponPool", "ParticlePool", "DropItemPool"};
+
+}  // namespace
+
+void RunReport::Sample(double seconds, double planned) {
+    if (planned <= 0.0 || nextQuarter_ > 3) return;
+    if (seconds >= planned * nextQuarter_ / 4.0) {
+        TakeSample(seconds);
+        ++nextQuarter_;
+    }
+}
+
+void RunReport::TakeSample(double seconds) {
+    sampleTimes_.push_back(std::round(seconds * 1000.0) / 1000.0);
+    for (const char* name : kPools) {
+        Pool* pool = PoolManager::Find(name);
+        poolBuilt_[name].push_back(pool ? pool->BuiltCount() : 0);
+    }
+}
+
+void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
+    if (auto* road = CreateRoadManager::Instance()) {
+        auto& r = out["road"];
+        r["created"] = road->recycleTableIndex + static_cast<int>(road->roadTable.size());
+        r["recycled"] = road->recycleTableIndex;
+        r["live"] = road->roadTable.size();
+    }
+    if (auto* sections = CreateSectionManager::Instance()) {
+        sections->FillReport(out["sections"]);
+    }
+    if (GameData* data = GameData::Instance()) out["paused"] = data->isPause;
+    if (CreateRoadManager::Instance() || CreateSectionManager::Instance()) {
+        TakeSample(seconds);
+        auto& pools = out["poolBuilt"];
+        pools["atSeconds"] = sampleTimes_;
+        for (const auto& [name, counts] : poolBuilt_) {
+            if (counts.back() > 0) pools[name] = counts;
+        }
+    }
+}
+
+}  // namespace hl

@@ -1,0 +1,20 @@
+#include "combat/CombatComponents.h"
+
+#include "combat/ItemBase.h"
+#include "combat/KnifeObs.h"
+#include "combat/NailObs.h"
+#include "combat/ZombieAnimator.h"
+#include "combat/ZombieObs.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace hl {
+
+void RegisterCombatComponents() {
+    ComponentRegistry::Register<ItemBase>("ItemBase");
+    ComponentRegistry::Register<ZombieObs>("ZombieObs");
+    ComponentRegistry::Register<ZombieAnimator>("ZombieAnimator");
+    ComponentRegistry::Register<KnifeObs>("KnifeObs");
+    ComponentRegistry::Register<NailObs>("NailObs");
+}
+
+}  // namespace hl

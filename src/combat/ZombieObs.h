@@ -1,0 +1,102 @@
+#pragma once
+// An enemy on the road: reads its numbers from ZombieItemData, faces the hero, walks at it and attacks
+// in range, takes hits and on death pays out before it dissolves back into its pool. Spawned by a zombie
+// group, which calls Init, then SetData(row id), then SetZombieLayer(0), and listed by the section
+// manager, which forwards bullet time, pause, layer changes and mass kills to it.
+#include "combat/ItemBase.h"
+#include "combat/ZombieType.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace hl {
+
+class BoxCollider;
+class Camera;
+class Material;
+class ProgressBarNoMask;
+class Rigidbody;
+class Transform;
+class ZombieAnimator;
+
+class ZombieObs : public ItemBase {
+  public:
+    // The body's material; carries the dissolve parameter "_SliceAmount".
+    Material* zombieMaterial = nullptr;
+    // Touching area against the hero (tag "Item") and the area projectiles hit (tag "ZombieBeAttack").
+    BoxCollider* itemCollider = nullptr;
+    BoxCollider* beAttackCollider = nullptr;
+    Rigidbody* thisRigid = nullptr;
+    // Optional health bar drawn in the HUD layer.
+    ProgressBarNoMask* bloodProgress = nullptr;
+    Transform* thisTransform = nullptr;
+    Transform* playerTransform = nullptr;
+    ZombieAnimator* zombieAnimtor = nullptr;
+    bool hasBornAnimation = false;
+    bool isMoving = true;
+    bool isCanBeAttacke = false;
+    glm::vec3 moveDelta{0.0f};
+    float distanceToPlayer = 0.0f;
+    float curMoveSpeed = 0.0f;
+    glm::vec3 moveDiretion{0.0f};
+    float getShootMoveSpeed = -0.1f;
+    float attackMoveSpeed = 0.0f;
+    float getShootTime = 0.0f;
+    float attackTime = 0.0f;
+    float attackNotMoveTime = 0.0f;
+    Camera* uiCamera = nullptr;
+    Camera* mainCamera = nullptr;
+    float hp = 0.0f;
+    float maxhp = 0.0f;
+    float moveSpeed = 0.0f;
+    float attackValue = 0.0f;
+    float attackCoolTime = 0.0f;
+    float attackRange = 0.0f;
+    float flyBombDamagePercent = 0.0f;
+    int addMP = 0;
+    int addCoin = 0;
+    int addJewel = 0;
+    int addScore = 0;
+    float addCoinRate = 0.0f;
+    float addJewelRate = 0.0f;
+    std::string dropFruitArr;
+    std::string dropFruitRateArr;
+    std::string dropPropArr;
+    std::string dropPropRateArr;
+    ZombieType zombieType = ZombieType::zombie;
+    // The body renderer whose material is zombieMaterial.
+    Component* mr = nullptr;
+    // The slow-motion effect attached while bullet time is on.
+    Transform* bulletParticleTrans = nullptr;
+    // Slow motion is on for this enemy.
+    bool isBulletTime = false;
+
+    void Init() override;
+    void SetData(int id) override;
+    // Hook of the special enemies, called once per fixed step with the signed distance to the hero.
+    virtual void UpdateDistanceToPlayer(float distance) { (void)distance; }
+
+    // Kill now; a second call does nothing.
+    void Dead();
+    void BeBulletTime();
+    void StopBulletTime();
+    void Pause(bool isPause);
+    void SetZombieIdle();
+    void SetZombieWalk();
+    // Puts every direct child of the animator's object on this render layer.
+    void SetZombieLayer(int layer);
+    void SetAnimtorSpeed(float speed);
+    // Turns towards the hero: rotation (0, 0, 0) and +x while behind it, (0, 180, 0) and −x otherwise.
+    void CheckFaceToPlayer();
+
+    void Load(const Fields& fields) override;
+
+  private:
+    Routine StartMove();
+    RoutineId startMove_ = 0;
+    // The body's velocity when the game was paused, given back on resume.
+    glm::vec3 pausedVelocity_{0.0f};
+};
+
+}  // namespace hl

@@ -1,0 +1,332 @@
+#include "streaming/CreateSectionManager.h"
+
+#include "combat/ZombieObs.h"
+#include "core/CameraFollow.h"
+#include "core/GameData.h"
+#include "data/ConvertTool.h"
+#include "data/LevelRoadData.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "progress/PlayerData.h"
+#include "streaming/RoadGroup.h"
+#include "streaming/ZombieGroup.h"
+#include "streaming/ZombieSection.h"
+
+#include <algorithm>
+
+namespace hl {
+
+namespace {
+
+constexpr int kTestRepeatCount = 100;
+
+bool NameHasBoss(const GameObject* go) {
+    return go->name.find("Boss") != std::string::npos;
+}
+
+}  // namespace
+
+void CreateSectionManager::ClearParseCaches() {
+    sectionCacheTable.clear();
+    roadCacheTable.clear();
+    zombieCacheTable.clear();
+    propCacheTable.clear();
+}
+
+void CreateSectionManager::Load(const Fields& fields) {
+    fields.Get("IsTestMode", IsTestMode);
+    fields.Get("testLevel", testLevel);
+    fields.Get("testSectionIdArr", testSectionIdArr);
+}
+
+void CreateSectionManager::Awake() {
+    instance_ = this;
+}
+
+void CreateSectionManager::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+bool CreateSectionManager::IsEndless() const {
+    return PlayerData::Instance().IsWuJinGameMode();
+}
+
+CreateSectionManager::Stats CreateSectionManager::stats() const {
+    Stats s = stats_;
+    s.liveSections = static_cast<int>(zombieSectionTable.size());
+    s.liveEnemies = static_cast<int>(zombieList.size());
+    return s;
+}
+
+void CreateSectionManager::FillReport(nlohmann::ordered_json& out) const {
+    const Stats s = stats();
+    out["created"] = s.sectionsCreated;
+    out["destroyed"] = s.sectionsDestroyed;
+    out["live"] = s.liveSections;
+    out["zombieGroupsArmed"] = s.zombieGroupsArmed;
+    out["wavesReleased"] = s.wavesReleased;
+    out["enemiesSpawned"] = s.enemiesSpawned;
+    out["liveEnemies"] = s.liveEnemies;
+}
+
+void CreateSectionManager::CountSectionDestroyed() {
+    ++stats_.sectionsDestroyed;
+}
+
+void CreateSectionManager::Init() {
+    zombieSectionTable.clear();
+    zombieList.clear();
+    zombieCount = 0;
+    showArrowFlag = false;
+    maxZombieCount = 20;
+    maxZombieCountFlag = false;
+    stopCreateZombie = false;
+    stats_ = Stats{};
+    nextSectionPosition_ = glm::vec3(-3.0f, 0.0f, 0.0f);
+
+    sectionIdList.clear();
+    if (IsTestMode) {
+        levelId = testLevel;
+        if (testLevel != 0) {
+            levelId = testLevel;
+            sectionIdList = LevelRoadData::Instance().GetSectionIDList(testLevel);
+        } else if (!testSectionIdArr.empty()) {
+            for (int i = 0; i < kTestRepeatCount; ++i)
+                sectionIdList.insert(sectionIdList.end(), testSectionIdArr.begin(), testSectionIdArr.end());
+        }
+    } else {
+        levelId = IsEndless() ? kEndlessLevelId : PlayerData::Instance().GetSelectedLevel();
+        sectionIdList = LevelRoadData::Instance().GetSectionIDList(levelId);
+    }
+    sectionCount = static_cast<int>(sectionIdList.size());
+    sectionIndex = 0;
+    tableIndex = 0;
+    if (sectionIdList.empty()) {
+        if (IsTestMode && testLevel == 0)
+            Log::Error("No SectionId Exist (test mode without a test level or test section ids)");
+        else
+            Log::Error("No SectionId Exist (Data/LevelRoadData row {}, column Content)", levelId);
+        return;
+    }
+    Log::Info("sections: level {} with {} sections{}", levelId, sectionCount, IsEndless() ? ", endless" : "");
+
+    GameObject* first = CreateSection();
+    first->transform()->SetPosition(glm::vec3(-3.0f, 0.0f, 0.0f));
+    if (ZombieSection* s = GetSection(0); s && s->roadGroupScr)
+        nextSectionPosition_ =
+            first->transform()->position() + glm::vec3(s->roadGroupScr->roadLength, 0.0f, 0.0f);
+    ActivePreFlagById(0);
+    ActiveRoadFlagById(0);
+    CreateNextSection();
+}
+
+void CreateSectionManager::CreateNextSection() {
+    if (sectionIndex < sectionCount - 1) {
+        ++sectionIndex;
+    } else if (IsEndless() && sectionCount > 0) {
+        sectionIndex = 0;
+    } else {
+        return;
+    }
+    ++tableIndex;
+    GameObject* go = CreateSection();
+
+    // The new section starts where the previous one's road ends.
+    glm::vec3 position = nextSectionPosition_;
+    if (ZombieSection* prev = GetSection(tableIndex - 1); prev && prev->roadGroupScr) {
+        Transform* end = prev->roadGroupScr->EndPostion;
+        glm::vec3 offset = end ? end->localPosition() : glm::vec3(prev->roadGroupScr->roadLength, 0.0f, 0.0f);
+        position = prev->transform()->position() + offset;
+    }
+    go->transform()->SetPosition(position);
+    if (ZombieSection* s = GetSection(tableIndex); s && s->roadGroupScr)
+        nextSectionPosition_ = position + glm::vec3(s->roadGroupScr->roadLength, 0.0f, 0.0f);
+    else
+        nextSectionPosition_ = position;
+}
+
+GameObject* CreateSectionManager::CreateSection() {
+    const std::string& sectionId = sectionIdList[sectionIndex];
+    GameObject* go = GameObject::Create("Section:" + sectionId, transform());
+    auto* section = go->AddComponent<ZombieSection>();
+    section->Init(tableIndex);
+    int id = 0;
+    if (ConvertTool::TryParse(sectionId, id)) {
+        section->CreateSectionById(id);
+    } else {
+        Log::Error("Data Error: Data/LevelRoadData row {}, column Content: section id \"{}\" is not a number",
+                   levelId, sectionId);
+    }
+    zombieSectionTable[tableIndex] = section;
+    section->IsLastSection = !IsEndless() && sectionCount == sectionIndex + 1;
+    ++stats_.sectionsCreated;
+    Log::Info("section {} created: {}{}", tableIndex, go->name, section->IsLastSection ? " (last)" : "");
+    return go;
+}
+
+ZombieSection* CreateSectionManager::GetSection(int Id) const {
+    auto it = zombieSectionTable.find(Id);
+    return it == zombieSectionTable.end() ? nullptr : it->second;
+}
+
+void CreateSectionManager::ActivePreFlagById(int Id) {
+    if (!GetSection(Id)) CreateNextSection();
+    ZombieSection* section = GetSection(Id);
+    if (!section || !section->zombieGroupScr) return;
+    ZombieGroup* group = section->zombieGroupScr;
+    // A group that has released its waves is done for good; arming it again would count its enemies twice.
+    if (group->recycleFlag || group->PreFlag()) return;
+    group->PreFlag(true);
+    if (!IsEndless() && !group->RoadFlag()) showArrowFlag = true;
+    if (group->RoadFlag()) {
+        CountZombieGroupArmed();
+        Log::Info("zombie group of section {} armed", Id);
+    }
+}
+
+void CreateSectionManager::ActiveRoadFlagById(int Id) {
+    if (IsEndless()) return;
+    ZombieSection* section = GetSection(Id);
+    if (!section || !section->zombieGroupScr) return;
+    ZombieGroup* group = section->zombieGroupScr;
+    // The hero walking back over the start of a finished group's road must not count its enemies again.
+    if (group->RoadFlag() || group->recycleFlag) return;
+    group->RoadFlag(true);
+    group->AddZombieCount();
+    showArrowFlag = false;
+    HideArrow();
+    if (group->PreFlag()) {
+        CountZombieGroupArmed();
+        Log::Info("zombie group of section {} armed", Id);
+    }
+}
+
+void CreateSectionManager::AddxMinById(int Id) {
+    ZombieSection* section = GetSection(Id);
+    if (!section || section->IsAddxMin || !section->roadGroupScr) return;
+    if (CameraFollow* camera = CameraFollow::Instance()) {
+        // Each section moves the bound on by its length less 20. Those 20 units add up, so on their own
+        // the bound would fall 20 units further behind the hero with every section, and the road pieces
+        // behind it would never be recycled in a long run. It is therefore also brought up to 20 units
+        // behind the end of the section being left.
+        RoadGroup* road = section->roadGroupScr;
+        float stepped = camera->xMin + road->roadLength - 20.0f;
+        float endX = road->EndPostion ? road->EndPostion->position().x
+                                      : road->transform()->position().x + road->roadLength;
+        camera->AddxMin(std::max(stepped, endX - 20.0f) - camera->xMin);
+    }
+    section->IsAddxMin = true;
+}
+
+void CreateSectionManager::ShowBossComingById(int Id) {
+    ZombieSection* section = GetSection(Id);
+    if (!section || section->IsPlayerEnter) return;
+    section->IsPlayerEnter = true;
+    if (section->IsLastSection) ShowBossComing(section->IsHasBoss ? "BossComing" : "WaveComing");
+}
+
+bool CreateSectionManager::CheckSectionCreateById(int Id) const {
+    return GetSection(Id) != nullptr;
+}
+
+bool CreateSectionManager::CheckSectionRecycleById(int Id) const {
+    ZombieSection* section = GetSection(Id);
+    return !section || !section->roadGroupScr;
+}
+
+void CreateSectionManager::RecycleRoadGroupById(int Id) {
+    ZombieSection* section = GetSection(Id);
+    if (!section) return;
+    section->RecycleRoadGroup();
+    section->RecyclePropGroup();
+}
+
+void CreateSectionManager::RecycleZombieGroupById(int Id) {
+    if (ZombieSection* section = GetSection(Id)) section->RecycleZombieGroup();
+}
+
+void CreateSectionManager::RecycleSectionById(int Id) {
+    zombieSectionTable.erase(Id);
+}
+
+void CreateSectionManager::AddZombieToList(GameObject* zombieTran) {
+    if (!zombieTran) return;
+    if (std::find(zombieList.begin(), zombieList.end(), zombieTran) != zombieList.end()) return;
+    GameData* data = GameData::Instance();
+    if (data && data->IsBulletTime()) {
+        if (auto* obs = zombieTran->GetComponent<ZombieObs>()) obs->BeBulletTime();
+    }
+    zombieList.push_back(zombieTran);
+    if (static_cast<int>(zombieList.size()) >= maxZombieCount) maxZombieCountFlag = true;
+}
+
+void CreateSectionManager::RemoveZombieFromList(GameObject* zombieTran) {
+    auto it = std::find(zombieList.begin(), zombieList.end(), zombieTran);
+    // Only a listed enemy counts down, so a second removal of the same one cannot hide the arrow.
+    if (it == zombieList.end()) return;
+    zombieList.erase(it);
+    --zombieCount;
+    if (zombieList.empty() && zombieCount == 0 && showArrowFlag) ShowArrow();
+    if (static_cast<int>(zombieList.size()) < maxZombieCount) maxZombieCountFlag = false;
+}
+
+void CreateSectionManager::AddZombieCount(int count) {
+    zombieCount += count;
+}
+
+// The enemy operations below never take an enemy off the list at once in the finished game, but the
+// list is copied first so that one that does cannot upset the loop.
+void CreateSectionManager::SetZombieBulletTime() {
+    for (GameObject* z : std::vector<GameObject*>(zombieList))
+        if (auto* obs = z->GetComponent<ZombieObs>()) obs->BeBulletTime();
+}
+
+void CreateSectionManager::StopZombieBulletTime() {
+    for (GameObject* z : std::vector<GameObject*>(zombieList))
+        if (auto* obs = z->GetComponent<ZombieObs>()) obs->StopBulletTime();
+}
+
+void CreateSectionManager::SetZombiePause(bool isPause) {
+    for (GameObject* z : std::vector<GameObject*>(zombieList))
+        if (auto* obs = z->GetComponent<ZombieObs>()) obs->Pause(isPause);
+}
+
+void CreateSectionManager::SetAllZombieLayer(int layer) {
+    for (GameObject* z : std::vector<GameObject*>(zombieList))
+        if (auto* obs = z->GetComponent<ZombieObs>()) obs->SetZombieLayer(layer);
+}
+
+void CreateSectionManager::RecycleAllZombie() {
+    for (GameObject* z : std::vector<GameObject*>(zombieList))
+        if (auto* obs = z->GetComponent<ZombieObs>()) obs->Dead();
+}
+
+void CreateSectionManager::RecycleAllZombieWithoutBoss() {
+    for (GameObject* z : std::vector<GameObject*>(zombieList)) {
+        if (NameHasBoss(z)) continue;
+        if (auto* obs = z->GetComponent<ZombieObs>()) obs->Dead();
+    }
+}
+
+GameObject* CreateSectionManager::GetBossTran() const {
+    for (GameObject* z : zombieList)
+        if (NameHasBoss(z)) return z;
+    return nullptr;
+}
+
+// The HUD is not part of the game yet; these calls are where it will be told.
+void CreateSectionManager::ShowArrow() {
+    Log::Info("HUD ShowArrow");
+}
+
+void CreateSectionManager::HideArrow() {
+    Log::Info("HUD HideArrow");
+}
+
+void CreateSectionManager::ShowBossComing(const std::string& text) {
+    Log::Info("HUD ShowBossComing {}", text);
+}
+
+}  // namespace hl

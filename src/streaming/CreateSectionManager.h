@@ -1,0 +1,126 @@
+#pragma once
+// Cuts the run into sections laid one after another along +x and keeps every enemy on the road.
+// Builds the level's sections in order a little ahead of the hero, arms each zombie group once the
+// previous one has released all its waves and the hero has reached its road, pushes the camera's left
+// bound forward, warns at the last section and takes sections apart behind the hero. The enemy list caps
+// the live enemies at maxZombieCount and forwards bullet time, pause, layer changes and mass kills.
+//
+// The campaign plays its section list once; the endless level (10000) repeats it without end.
+#include "data/PropItemStru.h"
+#include "data/RoadStru.h"
+#include "data/SectionStru.h"
+#include "data/ZombieWaveStru.h"
+#include "platform/engine/Component.h"
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace hl {
+
+class GameObject;
+class ZombieSection;
+
+class CreateSectionManager : public Component {
+  public:
+    static constexpr int kEndlessLevelId = 10000;
+
+    static CreateSectionManager* Instance() { return instance_; }
+
+    // What the run report shows of the streaming; counted from Init.
+    struct Stats {
+        int sectionsCreated = 0;
+        int sectionsDestroyed = 0;
+        int liveSections = 0;
+        int zombieGroupsArmed = 0;
+        int wavesReleased = 0;
+        int enemiesSpawned = 0;
+        int liveEnemies = 0;
+    };
+
+    bool IsTestMode = false;
+    int testLevel = 0;
+    std::vector<std::string> testSectionIdArr;
+
+    int levelId = 0;
+    std::vector<std::string> sectionIdList;
+    int sectionCount = 0;
+    int sectionIndex = 0;
+    int tableIndex = 0;
+    std::unordered_map<int, ZombieSection*> zombieSectionTable;
+    std::vector<GameObject*> zombieList;
+    int zombieCount = 0;
+    bool showArrowFlag = false;
+    int maxZombieCount = 20;
+    bool maxZombieCountFlag = false;
+    // Once set (a boss has arrived) only the last section's zombie group may still spawn.
+    bool stopCreateZombie = false;
+
+    // Parse caches shared by every run of the process. Only non-empty results are kept, so a content
+    // that failed to parse is tried again (and reported again) the next time it is needed.
+    static inline std::unordered_map<int, std::shared_ptr<const std::vector<SectionStru>>> sectionCacheTable;
+    static inline std::unordered_map<int, RoadStru> roadCacheTable;
+    static inline std::unordered_map<int, std::shared_ptr<const std::vector<ZombieWaveStru>>>
+        zombieCacheTable;
+    static inline std::unordered_map<int, std::shared_ptr<const std::vector<PropItemStru>>> propCacheTable;
+    // The game never forgets parsed content; tests that load other tables under the same ids do.
+    static void ClearParseCaches();
+
+    void Init();
+    void CreateNextSection();
+    GameObject* CreateSection();
+    void ActivePreFlagById(int Id);
+    void ActiveRoadFlagById(int Id);
+    void AddxMinById(int Id);
+    void ShowBossComingById(int Id);
+    bool CheckSectionCreateById(int Id) const;
+    bool CheckSectionRecycleById(int Id) const;
+    void RecycleRoadGroupById(int Id);
+    void RecycleZombieGroupById(int Id);
+    void RecycleSectionById(int Id);
+    // The section with this sequence number, or nullptr.
+    ZombieSection* GetSection(int Id) const;
+
+    void AddZombieToList(GameObject* zombieTran);
+    void RemoveZombieFromList(GameObject* zombieTran);
+    void AddZombieCount(int zombieCount);
+    void SetZombieBulletTime();
+    void StopZombieBulletTime();
+    void SetZombiePause(bool isPause);
+    void SetAllZombieLayer(int layer);
+    void RecycleAllZombie();
+    void RecycleAllZombieWithoutBoss();
+    GameObject* GetBossTran() const;
+
+    // The counts so far, with the live numbers filled in.
+    Stats stats() const;
+    // Writes the counts as an object: {"created", "destroyed", "live", "zombieGroupsArmed",
+    // "wavesReleased", "enemiesSpawned", "liveEnemies"}.
+    void FillReport(nlohmann::ordered_json& out) const;
+    // For the groups and sections to keep the report's counts.
+    void CountZombieGroupArmed() { ++stats_.zombieGroupsArmed; }
+    void CountWaveReleased() { ++stats_.wavesReleased; }
+    void CountEnemySpawned() { ++stats_.enemiesSpawned; }
+    void CountSectionDestroyed();
+
+    void Load(const Fields& fields) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    bool IsEndless() const;
+    void ShowArrow();
+    void HideArrow();
+    void ShowBossComing(const std::string& text);
+    // Where the next section starts: the end of the newest section's road group.
+    glm::vec3 nextSectionPosition_{0.0f};
+
+    Stats stats_;
+    static inline CreateSectionManager* instance_ = nullptr;
+};
+
+}  // namespace hl

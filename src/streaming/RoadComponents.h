@@ -1,0 +1,7 @@
+#pragma once
+// Registers the road streaming component types with the template loader.
+namespace hl {
+
+void RegisterRoadComponents();
+
+}  // namespace hl

@@ -1,0 +1,99 @@
+#include "data/LevelContentValidator.h"
+
+#include "data/PropItemData.h"
+#include "data/ScopedAssetsRoot.h"
+#include "data/TableValidator.h"
+#include "data/ZombieItemData.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace hl {
+namespace {
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+bool Mentions(const std::vector<std::string>& problems, const std::string& fragment) {
+    for (const std::string& p : problems) {
+        if (p.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The fixture's level tables and templates: every first row is sound, the others each show a fault.
+class LevelContentValidatorTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Forget(); }
+    void TearDown() override { Forget(); }
+    static void Forget() {
+        Templates::Clear();
+        ZombieItemData::ResetInstance();
+        PropItemData::ResetInstance();
+    }
+
+    test::ScopedAssetsRoot root{std::filesystem::path(HL_TEST_FIXTURES) / "data" / "level"};
+};
+
+TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
+    Log::Capture log;
+    std::vector<std::string> problems;
+    EXPECT_FALSE(ValidateTables(problems));
+    const char* expected[] = {
+        "Data/LevelRoadData row 1, column Content: section 9 is not a row of Data/SectionData",
+        "Data/LevelRoadData row 2, column Content: the level has no sections",
+        "Data/ZombieRoadData row 1, column Content: road piece 5 is not a row of Data/EnvironmentItemData",
+        "Data/ZombieItemData row 2, column PrefableName: template \"Zombie_Missing\" does not exist",
+        "Data/ZombieItemData row 2, column MonType",
+        "Data/ZombieItemData row 2, column DropFruitRateArr: 2 rates for 1 ids",
+        "Data/PropItemData row 2, column PrefableName: no template named",
+        "Data/SectionData row 2, column Content: entry \"ZombeGroup:1\"",
+        "Data/SectionData row 3, column Content: 0 road groups",
+        "Data/SectionData row 3, column Content: 2 zombie groups",
+        "Data/SectionData row 4, column Content: entry \"RoadGroup:7\": 7 is not a row of Data/RoadGroupData",
+        "Data/SectionData row 4, column Content: entry \"\"",
+        "Data/RoadGroupData row 2, column Content: the length 0 is not above 0",
+        "Data/RoadGroupData row 2, column Content: template \"RoadGroup_B\" does not exist",
+        "Data/ZombieGroupData row 2, column Content: entry \"3^^0*0*0^PlayerPosition^\": field 0",
+        "Data/PropGroupData row 2, column Content: entry \"1^^0*0^\": field 2",
+        "Data/LevelData row 2, column LevelAward2Star: entry \"99=2\": reward 99 is not a row of "
+        "Data/RewardData",
+        "Data/LevelData row 2, column LevelAward3Star: entry \"1=x\"",
+        "Data/LevelData row 2, column DropItemRewardIdList: reward 99",
+        "Data/BossDescData row 7: not the ZombieType value of a boss",
+    };
+    for (const char* line : expected)
+        EXPECT_TRUE(Mentions(problems, line)) << line << "\nin:\n" << Join(problems);
+
+    // The sound rows raise nothing.
+    const char* clean[] = {
+        "Data/ZombieRoadData row 2",      "Data/ZombieItemData row 1", "Data/PropItemData row 1",
+        "Data/SectionData row 1,",        "Data/RoadGroupData row 1,", "Data/ZombieGroupData row 1,",
+        "Data/PropGroupData row 1,",      "Data/LevelData row 1,",     "Data/BossDescData row 5",
+        "Data/EnvironmentItemData row 1", "Data/RewardData row",
+    };
+    for (const char* fragment : clean)
+        EXPECT_FALSE(Mentions(problems, fragment)) << fragment << "\nin:\n" << Join(problems);
+}
+
+TEST_F(LevelContentValidatorTest, MissingTablesAreLeftToTheTableCheck) {
+    test::TempDir dir;
+    test::ScopedAssetsRoot empty(dir.path());
+    Log::Capture log;
+    std::vector<std::string> problems;
+    LevelContentValidator::Validate(problems);
+    EXPECT_TRUE(problems.empty()) << Join(problems);
+}
+
+}  // namespace
+}  // namespace hl
