@@ -1,31 +1,15 @@
 #include "data/LevelRoadData.h"
 
-#include "data/ConvertTool.h"
+#include "data/LevelListColumns.h"
 
 namespace hl {
 
-namespace {
-
-// Ids separated by "|"; an empty cell is a level without content, which the content check reports.
-bool IsIdList(std::string_view cell) {
-    return cell.empty() || ConvertTool::TryStringToAnyTypeArray<int>(std::string(cell), '|').has_value();
-}
-
-const ColumnSpec kColumns[] = {
-    {"Content", ColumnKind::Text, IsIdList},
-    {"Type"},
-};
-
-}  // namespace
-
 std::vector<std::string> LevelRoadData::GetSectionIDList(int levelID) const {
-    const std::string content = GetText("Content", levelID);
-    if (content.empty()) return {};
-    return ConvertTool::Split(content, '|');
+    return LevelListColumns::Split(GetText("Content", levelID));
 }
 
 std::span<const ColumnSpec> LevelRoadData::Columns() const {
-    return kColumns;
+    return LevelListColumns::Columns();
 }
 
 }  // namespace hl
