@@ -1,12 +1,17 @@
 #include "app/ComponentTypes.h"
 
 #include "app/DirectRunStart.h"
+#include "app/HeroBot.h"
+#include "app/HeroInput.h"
 #include "app/StandInRunner.h"
 #include "app/StreetScroller.h"
 #include "combat/CombatComponents.h"
+#include "combat/ProjectileComponents.h"
+#include "combat/WeaponComponents.h"
 #include "core/CameraFollow.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
+#include "core/HeroComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/host/PlatformSetting.h"
 #include "platform/host/SDK.h"
@@ -28,11 +33,16 @@ void RegisterComponentTypes() {
     RegisterRoadComponents();
     RegisterSectionComponents();
     RegisterCombatComponents();
+    RegisterProjectileComponents();
+    RegisterWeaponComponents();
     ComponentRegistry::Register<StreetScroller>("StreetScroller");
     ComponentRegistry::Register<GameData>("GameData");
     ComponentRegistry::Register<GameController>("GameController");
     ComponentRegistry::Register<CameraFollow>("CameraFollow");
     ComponentRegistry::Register<StandInRunner>("StandInRunner");
+    RegisterHeroComponents();
+    ComponentRegistry::Register<HeroInput>("HeroInput");
+    ComponentRegistry::Register<HeroBot>("HeroBot");
     ComponentRegistry::Register<DirectRunStart>("DirectRunStart");
     ComponentRegistry::Register<SDK>("SDK");
     ComponentRegistry::Register<PlatformSetting>("PlatformSetting");

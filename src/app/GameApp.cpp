@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/ComponentTypes.h"
+#include "app/HeroBot.h"
 #include "app/Scenes.h"
 #include "data/TableValidator.h"
 #include "platform/engine/DataFolder.h"
@@ -104,6 +105,7 @@ int GameApp::Run() {
     if (!Setup()) return 1;
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     ApplyRunSelection();
+    HeroBot::enabled = options_.bot;
     if (!engine_->LoadSceneNow(scene)) return 2;
     Loop();
     // Closing the window is not a crash: keep what the player did since the last save.

@@ -1,6 +1,7 @@
 #include "app/RunReport.h"
 
 #include "core/GameData.h"
+#include "core/PlayerController.h"
 #include "platform/engine/Pool.h"
 #include "streaming/CreateRoadManager.h"
 #include "streaming/CreateSectionManager.h"
@@ -42,6 +43,15 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
         sections->FillReport(out["sections"]);
     }
     if (GameData* data = GameData::Instance()) out["paused"] = data->isPause;
+    if (PlayerController* hero = PlayerController::Instance()) {
+        auto& h = out["hero"];
+        h["character"] = hero->selectedModelId;
+        h["weaponInHand"] = GameData::Instance() ? GameData::Instance()->curUseWeaponId : 0;
+        h["shotsFired"] = hero->shotsFired;
+        h["bulletsUsed"] = hero->bulletsUsed;
+        h["distance"] = GameData::Instance() ? GameData::Instance()->curDistance() : 0.0f;
+        h["dead"] = hero->isDead;
+    }
     if (CreateRoadManager::Instance() || CreateSectionManager::Instance()) {
         TakeSample(seconds);
         auto& pools = out["poolBuilt"];

@@ -1,5 +1,6 @@
 #include "combat/ZombieObs.h"
 
+#include "combat/SceneParticleController.h"
 #include "combat/ZombieAnimator.h"
 #include "core/GameData.h"
 #include "core/HeroLocator.h"
@@ -187,6 +188,37 @@ void ZombieObs::Dead() {
     if (CreateSectionManager* manager = CreateSectionManager::Instance())
         manager->RemoveZombieFromList(gameObject());
     if (pool && pool->IsSpawned(gameObject())) pool->Despawn(gameObject());
+}
+
+bool ZombieObs::BeAttack(float damage, const glm::vec3& hurtPos, bool isCritical) {
+    (void)isCritical;  // the floating damage number shows it
+    if (!isActive || !isCanBeAttacke) return false;
+    hp -= damage;
+    if (!IsBossType(zombieType)) {
+        getShootTime = 0.5f;
+        curMoveSpeed = getShootMoveSpeed;
+        if (zombieAnimtor) zombieAnimtor->BeAttack();
+    }
+    if (hp <= 0.0f) {
+        Dead();
+    } else {
+        const glm::vec3 p = transform()->position();
+        const bool boss = gameObject()->name.find("Boss") != std::string::npos;
+        SceneParticleController::Play(boss ? "FX_shouji01_hg" : "FX_shouji02_hg",
+                                      p + glm::vec3(-1.0f, hurtPos.y, -3.0f), 1.5f);
+    }
+    return true;
+}
+
+void ZombieObs::BeFlyBombDamage() {
+    if (!isActive || !isCanBeAttacke) return;
+    hp -= flyBombDamagePercent * maxhp;
+    getShootTime = 0.5f;
+    curMoveSpeed = getShootMoveSpeed;
+    if (hp <= 0.0f)
+        Dead();
+    else if (zombieAnimtor)
+        zombieAnimtor->BeAttack();
 }
 
 void ZombieObs::BeBulletTime() {

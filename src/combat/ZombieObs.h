@@ -79,6 +79,11 @@ class ZombieObs : public ItemBase {
 
     // Kill now; a second call does nothing.
     void Dead();
+    // A weapon hit at hurtPos (the projectile's or beam's world position). False when the enemy is not
+    // live or not attackable: projectiles count only taken hits towards their pass-through limit.
+    bool BeAttack(float damage, const glm::vec3& hurtPos, bool isCritical);
+    // A bomb or drum blast, or the hero's violent burst: a fixed share of the full health.
+    void BeFlyBombDamage();
     void BeBulletTime();
     void StopBulletTime();
     void Pause(bool isPause);

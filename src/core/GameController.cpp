@@ -1,6 +1,12 @@
 #include "core/GameController.h"
 
+#include "combat/BulletManager.h"
+#include "combat/BulletShellManager.h"
+#include "combat/FlyBombManager.h"
+#include "combat/SceneParticleController.h"
 #include "core/GameData.h"
+#include "core/PlayerController.h"
+#include "core/PlayerParticleControllor.h"
 #include "frontend/GlobalConst.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/Log.h"
@@ -35,9 +41,29 @@ void GameController::StartStep(int& index, const char* name, const std::function
 
 void GameController::InitScene() {
     int step = 0;
+    StartStep(step, "SceneParticleController.Init", [] {
+        if (auto* effects = SceneParticleController::Instance())
+            effects->Init();
+        else
+            Log::Error("GameController start-up: the game scene has no SceneParticleController");
+    });
     StartStep(step, "GameData.Init", [this] {
         if (GameData* data = Data("start-up")) data->Init();
     });
+    StartStep(step, "PlayerController.Init", [] {
+        if (auto* hero = PlayerController::Instance())
+            hero->Init();
+        else
+            Log::Error("GameController start-up: the game scene has no PlayerController");
+    });
+    StartStep(step, "PlayerParticleControllor.Init", [] {
+        if (auto* effects = PlayerParticleControllor::Instance())
+            effects->Init();
+        else
+            Log::Error("GameController start-up: the game scene has no PlayerParticleControllor");
+    });
+    StartStep(step, "BulletManager.Init", [] { BulletManager::Instance().Init(); });
+    StartStep(step, "BulletShellManager.Init", [] { BulletShellManager::Instance().Init(); });
     StartStep(step, "CreateRoadManager.Init", [] {
         if (auto* road = CreateRoadManager::Instance())
             road->Init();
@@ -50,6 +76,7 @@ void GameController::InitScene() {
         else
             Log::Error("GameController start-up: the game scene has no CreateSectionManager");
     });
+    StartStep(step, "FlyBombManager.Init", [] { FlyBombManager::Instance().Init(); });
     StartStep(step, "GlobalConst.IsReady", [] { GlobalConst::IsReady = true; });
 }
 
@@ -62,6 +89,17 @@ GameData* GameController::Data(const char* operation) const {
 void GameController::StartFromLoading() {
     PlayerData& save = PlayerData::Instance();
     CollectInfoEvent::StartLevel(save.IsWuJinGameMode() ? 0 : save.GetSelectedLevel());
+    if (auto* hero = PlayerController::Instance())
+        hero->Born();
+    else
+        Log::Error("GameController.StartFromLoading: the game scene has no PlayerController");
+}
+
+void GameController::NoHP() {
+    if (auto* hero = PlayerController::Instance())
+        hero->Dead();
+    else
+        Log::Error("GameController.NoHP: the game scene has no PlayerController");
 }
 
 void GameController::PlayerDownRoadToRun() {
@@ -92,6 +130,7 @@ void GameController::Reborn() {
     Tweens::PlayAll();
     data->IsPause(false);
     data->curHp(data->maxHp);
+    if (auto* hero = PlayerController::Instance()) hero->Reborn();
 }
 
 void GameController::Win() {

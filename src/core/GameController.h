@@ -22,6 +22,8 @@ class GameController : public Component {
     void PlayerDownRoadToRun();
     void PauseGame();
     void ResumeGame();
+    // Health is gone: the hero dies, and tells Dead after its death delay.
+    void NoHP();
     // The hero's death delay is over: the revive offer or the result. Ignored while paused, so a death
     // completing after a win or under a screen does nothing.
     void Dead();

@@ -1,5 +1,7 @@
 #include "data/TableValidator.h"
 
+#include "combat/WeaponData.h"
+
 #include "data/BossDescData.h"
 #include "data/EnvironmentItemData.h"
 #include "data/LevelContentValidator.h"
@@ -50,6 +52,7 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<PropItemData>(problems);
     CheckTable<ZombieItemData>(problems);
     CheckTable<BossDescData>(problems);
+    CheckTable<WeaponData>(problems);
     // Across tables: ids, contents and templates of the levels.
     LevelContentValidator::Validate(problems);
     return problems.size() == before;

@@ -12,17 +12,19 @@ namespace hl::test {
 
 class RunTables {
   public:
-    // Heroes 101 (below mid level), 110 (mid), 120 (max) of type 1 and rows of types 2 to 5 at their max.
+    // Heroes (on the shipped models) 101 (below mid level), 110 (mid), 120 (max) of type 1 and rows of
+    // types 2 to 5 at their max.
     static constexpr const char* kModelData =
-        "ID,HP,Speed,ViolentTime,MaxLevel,MidLevel,MidLevelSkillValue,MaxLevelSkillValue\r\n"
-        "101,100,6.5,8,20,10,0.1,50\r\n"
-        "109,190,6.9,9.6,20,10,0.1,50\r\n"
-        "110,200,7,10,20,10,0.1,50\r\n"
-        "120,320,7.5,12,20,10,0.1,50\r\n"
-        "220,280,8.5,12,20,10,0.5,3\r\n"
-        "320,300,7.5,12,20,10,0.2,0.4\r\n"
-        "420,420,6.8,12,20,10,60,4\r\n"
-        "520,300,7.5,16,20,10,2,5\r\n";
+        "ID,PrefabName,ZorvanSound,HP,Speed,ViolentTime,MaxLevel,MidLevel,MidLevelSkillValue,"
+        "MaxLevelSkillValue\r\n"
+        "101,ZorvanPrimo,ZorvanPrimo,100,6.5,8,20,10,0.1,50\r\n"
+        "109,ZorvanPrimo,ZorvanPrimo,190,6.9,9.6,20,10,0.1,50\r\n"
+        "110,ZorvanPrimo,ZorvanPrimo,200,7,10,20,10,0.1,50\r\n"
+        "120,ZorvanPrimo,ZorvanPrimo,320,7.5,12,20,10,0.1,50\r\n"
+        "220,ZorvanElvo,ZorvanElvo,280,8.5,12,20,10,0.5,3\r\n"
+        "320,ZorvanMorrin,ZorvanMorrin,300,7.5,12,20,10,0.2,0.4\r\n"
+        "420,ZorvanVesko,ZorvanVesko,420,6.8,12,20,10,60,4\r\n"
+        "520,ZorvanMother,ZorvanMother,300,7.5,16,20,10,2,5\r\n";
     static constexpr const char* kPlayerSkillData =
         "ID,ItemType,CostType,CostCount,TypeName,SkillTime\r\n"
         "1,ProtectShield,Coin,300,protectshield_icon,6\r\n"

@@ -1,11 +1,12 @@
 // The game scene streamed headless on a small fixture level with the shipped templates: the stand-in
-// runner walks the whole level (or an endless stretch) and the road, the sections and the pools must stay
+// hero walks the whole level (or an endless stretch) and the road, the sections and the pools must stay
 // bounded while everything the level names is built in order.
 #include "app/ComponentTypes.h"
+#include "app/HeroBot.h"
 #include "app/Scenes.h"
-#include "app/StandInRunner.h"
 #include "core/CameraFollow.h"
 #include "core/GameData.h"
+#include "core/PlayerController.h"
 #include "core/RunTables.h"
 #include "data/EnvironmentItemData.h"
 #include "data/LevelRoadData.h"
@@ -75,12 +76,15 @@ class StreamingScenarioTest : public ::testing::Test {
         CreateSectionManager::ClearParseCaches();
         PlayerData::Instance().SetSelectedModel(101);
         PlayerData::Instance().SetSelectedLevel(1);
+        PlayerData::Instance().SetNewPlayerToFalse();
+        HeroBot::enabled = true;  // walks right and holds fire
     }
     void TearDown() override {
         CreateSectionManager::ClearParseCaches();
         ResetTables<ZombieRoadData, EnvironmentItemData, LevelRoadData, SectionData, RoadGroupData,
                     ZombieGroupData, PropGroupData, PropItemData, ZombieItemData>();
         GlobalConst::ResetForTests();
+        HeroBot::enabled = false;
     }
 
     // Plays `seconds` of the scene and records the largest live counts on the way.
@@ -125,12 +129,13 @@ TEST_F(StreamingScenarioTest, ACampaignLevelIsStreamedOnceAndEndsAtItsLastSectio
     EXPECT_EQ(warnings, 1);
     EXPECT_FALSE(log.HasErrors());
 
-    // The level is 40 + 30 + 40 + 30 units from x = -3: the runner stops at its end.
+    // The level is 40 + 30 + 40 + 30 units from x = -3: the hero stops at its end.
     const float end = -3.0f + 140.0f;
     EXPECT_FLOAT_EQ(CameraFollow::Instance()->xMax, end);
-    ASSERT_NE(StandInRunner::Instance(), nullptr);
-    EXPECT_NEAR(StandInRunner::Instance()->transform()->position().x, end, 1e-3);
-    EXPECT_GT(StandInRunner::Instance()->enemiesCleared, 0);
+    PlayerController* hero = PlayerController::Instance();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_NEAR(hero->transform()->position().x, end, 0.5f);
+    EXPECT_GT(hero->shotsFired, 0);
 
     EXPECT_LE(maxLiveRoad_, 8);
     EXPECT_LE(maxLiveSections_, 4);

@@ -1,0 +1,31 @@
+#pragma once
+// Fires projectiles from "WeaponPool" and takes them back. Plain process-wide object; Init looks the
+// pool of the running scene up again.
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace hl {
+
+class GameObject;
+class Pool;
+
+class BulletManager {
+  public:
+    static BulletManager& Instance();
+
+    Pool* bulletPool = nullptr;
+
+    // Once when the game scene starts.
+    void Init();
+    // Spawns bulletName at (startPos.x, startPos.y, 0), turned to the hero's facing, and fires it. The
+    // projectile, or nullptr when the shot is lost (unknown template, or one without a Bullet: logged).
+    GameObject* Shoot(const std::string& bulletName, const glm::vec3& startPos, float moveSpeed, float damage,
+                      bool isCritical, int throughNum);
+    void Recycle(GameObject* bullet);
+
+  private:
+    Pool* PoolOrNull();
+};
+
+}  // namespace hl

@@ -1,0 +1,49 @@
+#include "combat/BulletShellManager.h"
+
+#include "combat/BulletShell.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Pool.h"
+
+namespace hl {
+
+namespace {
+const std::string kPoolName = "WeaponPool";
+
+Pool* ScenePool() {
+    Pool* pool = PoolManager::Find(kPoolName);
+    return pool ? pool : PoolManager::Get(kPoolName);
+}
+}  // namespace
+
+BulletShellManager& BulletShellManager::Instance() {
+    static BulletShellManager instance;
+    return instance;
+}
+
+void BulletShellManager::Init() {
+    shellPool = ScenePool();
+}
+
+GameObject* BulletShellManager::Eject(const glm::vec3& pos, bool facesRight, const std::string& shellName) {
+    shellPool = ScenePool();
+    if (!shellPool) return nullptr;
+    GameObject* go = shellPool->Spawn(shellName, pos);
+    if (!go) return nullptr;
+    auto* shell = go->GetComponent<BulletShell>();
+    if (!shell) {
+        Log::Error("Templates: shell template '{}' has no BulletShell component", shellName);
+        shellPool->Despawn(go);
+        return nullptr;
+    }
+    shell->Eject(facesRight);
+    return go;
+}
+
+void BulletShellManager::Recycle(GameObject* shell) {
+    if (!shell) return;
+    shellPool = ScenePool();
+    if (shellPool && shellPool->IsSpawned(shell)) shellPool->Despawn(shell);
+}
+
+}  // namespace hl

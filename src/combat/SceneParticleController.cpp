@@ -1,0 +1,80 @@
+#include "combat/SceneParticleController.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Pool.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/ParticleSystem.h"
+
+#include <vector>
+
+namespace hl {
+
+namespace {
+const std::string kPoolName = "ParticlePool";
+
+Routine RecycleLater(SceneParticleController* owner, GameObject* effect, uint64_t use, float time,
+                     const std::unordered_map<GameObject*, uint64_t>* uses) {
+    co_await Wait(time);
+    // The owner may have returned the effect early and someone else be using it now.
+    auto it = uses->find(effect);
+    if (it != uses->end() && it->second == use) owner->Recycle(effect);
+}
+}  // namespace
+
+void SceneParticleController::Awake() {
+    instance_ = this;
+}
+
+void SceneParticleController::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void SceneParticleController::Init() {
+    instance_ = this;
+    particlePool = PoolManager::Get(kPoolName);
+}
+
+GameObject* SceneParticleController::PlayParticle(const std::string& name, const glm::vec3& pos,
+                                                  float recycleTime, Transform* parent) {
+    if (!particlePool) particlePool = PoolManager::Get(kPoolName);
+    if (!particlePool) return nullptr;
+    GameObject* effect = particlePool->Spawn(name, pos);
+    if (!effect) return nullptr;
+    Transform* t = effect->transform();
+    if (parent) t->SetParent(parent, true);
+    t->SetPosition(pos);
+    t->SetLocalScale(glm::vec3(1.0f));
+    std::vector<ParticleSystem*> systems;
+    effect->GetComponentsInChildren(systems);
+    for (ParticleSystem* ps : systems) {
+        ps->Clear();
+        ps->Play();
+    }
+    particleTrans = t;
+    const uint64_t use = ++nextUse_;
+    uses_[effect] = use;
+    if (recycleTime >= 0.0f) StartRoutine(RecycleLater(this, effect, use, recycleTime, &uses_));
+    return effect;
+}
+
+void SceneParticleController::Recycle(GameObject* effect) {
+    if (!effect || !particlePool) return;
+    uses_.erase(effect);
+    if (!particlePool->IsSpawned(effect)) return;
+    effect->transform()->SetParent(transform(), true);
+    particlePool->Despawn(effect);
+}
+
+void SceneParticleController::Recycle(GameObject* effect, float time) {
+    if (!effect) return;
+    auto it = uses_.find(effect);
+    if (it == uses_.end()) return;
+    StartRoutine(RecycleLater(this, effect, it->second, time, &uses_));
+}
+
+GameObject* SceneParticleController::Play(const std::string& name, const glm::vec3& pos, float recycleTime,
+                                          Transform* parent) {
+    return instance_ ? instance_->PlayParticle(name, pos, recycleTime, parent) : nullptr;
+}
+
+}  // namespace hl
