@@ -1,8 +1,10 @@
 #include "combat/OnceWeapon.h"
 
 #include "combat/BulletManager.h"
+#include "combat/BulletShellManager.h"
 #include "combat/WeaponData.h"
 #include "platform/audio/AudioManger.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -51,6 +53,7 @@ bool OnceWeapon::Fire() {
     if (!bullet.empty())
         BulletManager::Instance().Shoot(bullet, realFirePos, bulletSpeed, roll.damage, roll.isCritical,
                                         bulletThroughNum);
+    if (ejectShell && !bullet.empty()) BulletShellManager::Instance().Eject(realFirePos, HeroFacesRight());
     if (useBulletCount != 0) UseBullets(useBulletCount);
     PlayHeroFire();
     if (weaponPointParticle) {
@@ -61,6 +64,11 @@ bool OnceWeapon::Fire() {
         weaponPointParticle->Play();
     }
     return isCanHoldToFire;
+}
+
+void OnceWeapon::Load(const Fields& fields) {
+    Weapon::Load(fields);
+    fields.Get("ejectShell", ejectShell);
 }
 
 void OnceWeapon::StopFire() {

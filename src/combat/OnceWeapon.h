@@ -17,6 +17,8 @@ class OnceWeapon : public Weapon {
     std::string soundName;
     // World position of the last shot's muzzle.
     glm::vec3 realFirePos{0.0f};
+    // Throws a spent shell out of the gun on each shot (off for launchers).
+    bool ejectShell = true;
 
     void SetData(int id) override;
     // During the cool-down nothing is fired; otherwise one shot from the muzzle on the hero's facing side.
@@ -25,6 +27,7 @@ class OnceWeapon : public Weapon {
     void ChangeToOtherWeapon() override;
 
     void Update() override;
+    void Load(const Fields& fields) override;
 
   protected:
     // This gun's projectile template; "" (logged once) when the row names none for its index.
