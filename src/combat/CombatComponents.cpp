@@ -2,7 +2,10 @@
 
 #include "combat/ItemBase.h"
 #include "combat/KnifeObs.h"
+#include "combat/MinotaurObs.h"
 #include "combat/NailObs.h"
+#include "combat/OilDrumObs.h"
+#include "combat/SpiderObs.h"
 #include "combat/ZombieAnimator.h"
 #include "combat/ZombieObs.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -15,6 +18,9 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<ZombieAnimator>("ZombieAnimator");
     ComponentRegistry::Register<KnifeObs>("KnifeObs");
     ComponentRegistry::Register<NailObs>("NailObs");
+    ComponentRegistry::Register<OilDrumObs>("OilDrumObs");
+    ComponentRegistry::Register<SpiderObs>("SpiderObs");
+    ComponentRegistry::Register<MinotaurObs>("MinotaurObs");
 }
 
 }  // namespace hl

@@ -173,6 +173,10 @@ void ZombieObs::CheckFaceToPlayer() {
     }
 }
 
+void ZombieObs::GetItem() {}
+
+void ZombieObs::BeObstacleHurt() {}
+
 void ZombieObs::Dead() {
     if (!isActive) return;
     StopBulletTime();

@@ -77,6 +77,10 @@ class ZombieObs : public ItemBase {
     // Hook of the special enemies, called once per fixed step with the signed distance to the hero.
     virtual void UpdateDistanceToPlayer(float distance) { (void)distance; }
 
+    // The hero touched the enemy: contact damage while live and attackable.
+    void GetItem() override;
+    // A knife obstacle pushed the enemy back along its walking direction.
+    void BeObstacleHurt();
     // Kill now; a second call does nothing.
     void Dead();
     // A weapon hit at hurtPos (the projectile's or beam's world position). False when the enemy is not

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ProgressBarNoMask.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -13,6 +14,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<ShapeRenderer>("ShapeRenderer");
     ComponentRegistry::Register<TextMesh>("TextMesh");
+    ComponentRegistry::Register<ProgressBarNoMask>("ProgressBarNoMask");
 }
 
 }  // namespace hl

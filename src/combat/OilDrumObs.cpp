@@ -1,0 +1,3 @@
+#include "combat/OilDrumObs.h"
+
+namespace hl {}  // namespace hl
