@@ -2,6 +2,7 @@
 
 #include "app/DirectRunStart.h"
 #include "app/HeroBot.h"
+#include "app/HudStandIn.h"
 #include "app/HeroInput.h"
 #include "app/StandInRunner.h"
 #include "app/StreetScroller.h"
@@ -43,6 +44,7 @@ void RegisterComponentTypes() {
     RegisterHeroComponents();
     ComponentRegistry::Register<HeroInput>("HeroInput");
     ComponentRegistry::Register<HeroBot>("HeroBot");
+    ComponentRegistry::Register<HudStandIn>("HudStandIn");
     ComponentRegistry::Register<DirectRunStart>("DirectRunStart");
     ComponentRegistry::Register<SDK>("SDK");
     ComponentRegistry::Register<PlatformSetting>("PlatformSetting");

@@ -42,7 +42,19 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
     if (auto* sections = CreateSectionManager::Instance()) {
         sections->FillReport(out["sections"]);
     }
-    if (GameData* data = GameData::Instance()) out["paused"] = data->isPause;
+    if (GameData* data = GameData::Instance()) {
+        out["paused"] = data->isPause;
+        auto& run = out["run"];
+        run["won"] = data->IsWin;
+        run["kills"] = static_cast<int>(data->curKillCount());
+        run["bossKills"] = static_cast<int>(data->curKillBossCount());
+        run["score"] = static_cast<int>(data->curScore());
+        run["coins"] = data->curCoin();
+        run["jewels"] = data->curJewel();
+        run["hp"] = std::round(data->curHp() * 10.0f) / 10.0f;
+        run["maxHp"] = data->maxHp;
+        run["mp"] = std::round(data->curMp() * 10.0f) / 10.0f;
+    }
     if (PlayerController* hero = PlayerController::Instance()) {
         auto& h = out["hero"];
         h["character"] = hero->selectedModelId;

@@ -316,17 +316,19 @@ GameObject* CreateSectionManager::GetBossTran() const {
     return nullptr;
 }
 
-// The HUD is not part of the game yet; these calls are where it will be told.
 void CreateSectionManager::ShowArrow() {
     Log::Info("HUD ShowArrow");
+    HudShowArrow.Invoke();
 }
 
 void CreateSectionManager::HideArrow() {
     Log::Info("HUD HideArrow");
+    HudHideArrow.Invoke();
 }
 
 void CreateSectionManager::ShowBossComing(const std::string& text) {
     Log::Info("HUD ShowBossComing {}", text);
+    HudShowBossComing.Invoke(text);
 }
 
 }  // namespace hl

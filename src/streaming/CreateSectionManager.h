@@ -11,6 +11,7 @@
 #include "data/SectionStru.h"
 #include "data/ZombieWaveStru.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -97,6 +98,12 @@ class CreateSectionManager : public Component {
     GameObject* GetBossTran() const;
 
     // The counts so far, with the live numbers filled in.
+    // What the HUD is told: the go-ahead arrow, and the warning at the last section ("BossComing" or
+    // "WaveComing"). Every call is also logged.
+    Event<> HudShowArrow;
+    Event<> HudHideArrow;
+    Event<std::string> HudShowBossComing;
+
     Stats stats() const;
     // Writes the counts as an object: {"created", "destroyed", "live", "zombieGroupsArmed",
     // "wavesReleased", "enemiesSpawned", "liveEnemies"}.
