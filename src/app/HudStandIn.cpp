@@ -4,6 +4,7 @@
 #include "core/CameraFollow.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
+#include "core/HeroLocator.h"
 #include "core/PlayerController.h"
 #include "data/BossDescData.h"
 #include "data/ModelData.h"
@@ -162,11 +163,11 @@ void HudStandIn::FixedUpdate() {
     GameData* data = GameData::Instance();
     if (!fixedUpdateFlag || !data || data->isPause) return;
     CreateSectionManager* sections = CreateSectionManager::Instance();
-    PlayerController* hero = PlayerController::Instance();
+    Transform* hero = HeroLocator::Get();
     GameObject* bossObject = sections ? sections->GetBossTran() : nullptr;
     ZombieObs* boss = bossObject ? bossObject->GetComponent<ZombieObs>() : nullptr;
     if (!boss || !boss->isActive || !hero) return;
-    const float dx = bossObject->transform()->position().x - hero->transform()->position().x;
+    const float dx = bossObject->transform()->position().x - hero->position().x;
     if (std::fabs(dx) > kBossNearDistance) return;
     boss->SetZombieIdle();
     boss->isCanBeAttacke = true;
