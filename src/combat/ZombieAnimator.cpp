@@ -1,5 +1,6 @@
 #include "combat/ZombieAnimator.h"
 
+#include "core/GameData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -73,6 +74,8 @@ void ZombieAnimator::SetSpeed(float speed) {
 
 void ZombieAnimator::Update() {
     if (bornTimeLeft_ <= 0.0f) return;
+    // The birth holds while the run is paused, as the enemy's entrance does.
+    if (GameData* data = GameData::Instance(); data && data->isPause) return;
     bornTimeLeft_ -= Time::deltaTime();
     if (bornTimeLeft_ <= 0.0f) {
         bornTimeLeft_ = 0.0f;

@@ -4,6 +4,7 @@
 #include "combat/ZombieAnimator.h"
 #include "core/GameData.h"
 #include "core/HeroLocator.h"
+#include "core/PlayerController.h"
 #include "core/PlayerSelfSkill.h"
 #include "data/ZombieItemData.h"
 #include "platform/audio/AudioManger.h"
@@ -11,15 +12,23 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pool.h"
+#include "platform/engine/QualitySetting.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Figure.h"
 #include "platform/render/Material.h"
+#include "platform/render/ProgressBarNoMask.h"
+#include "platform/tween/Tweens.h"
 #include "progress/PlayerData.h"
 #include "streaming/CreateSectionManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace hl {
 
@@ -57,12 +66,25 @@ float CurrentBulletTime() {
     return data ? data->bulletTime : 1.0f;
 }
 
+// The cameras the health bar is placed with: the game camera and the HUD camera, by object name.
+Camera* CameraNamed(std::string_view name) {
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->gameObject()->name == name) return camera;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void ZombieObs::Load(const Fields& fields) {
     fields.Get("hasBornAnimation", hasBornAnimation);
     if (GameObject* go = fields.GetObject("zombieAnimtor"))
         zombieAnimtor = go->GetComponent<ZombieAnimator>();
+    if (GameObject* go = fields.GetObject("bloodProgress")) {
+        bloodProgress = go->GetComponent<ProgressBarNoMask>();
+        if (!bloodProgress)
+            fields.Error("bloodProgress", "object '" + go->name + "' has no ProgressBarNoMask");
+    }
 }
 
 void ZombieObs::Init() {
@@ -140,69 +162,215 @@ void ZombieObs::SetData(int rowId) {
         zombieAnimtor->IsDead(false);
         if (hasBornAnimation) zombieAnimtor->Born();
     }
-    // The health bar is set up here once the HUD draws it.
+    if (bloodProgress) {
+        uiCamera = CameraNamed("UICamera");
+        mainCamera = CameraNamed("MainCamera");
+        ShowHealthBar(false);
+        bloodProgress->SetProgress(1.0f);
+    }
     CheckFaceToPlayer();
     StopRoutine(startMove_);
     startMove_ = StartRoutine(StartMove());
 }
 
+float ZombieObs::UnpausedDeltaTime() {
+    return IsGamePaused() ? 0.0f : Time::deltaTime();
+}
+
+bool ZombieObs::IsGamePaused() {
+    GameData* data = GameData::Instance();
+    return data && data->isPause;
+}
+
+void ZombieObs::SetBodyVelocity(const glm::vec3& velocity) {
+    if (thisRigid) thisRigid->SetVelocity(velocity);
+}
+
 Routine ZombieObs::StartMove() {
     if (AudioManger::HasInstance())
         AudioManger::Instance().PlaySound(SoundName::ZombieShow, ZombieTypeName(zombieType));
-    if (hasBornAnimation)
-        co_await Wait(1.0f);
-    else
+    if (hasBornAnimation) {
+        for (float left = ZombieAnimator::kBornTriggerTime; left > 0.0f; left -= UnpausedDeltaTime())
+            co_await NextFrame();
+    } else {
         co_await NextFrame();
+    }
+    startMove_ = 0;
     // A boss of a campaign level waits until the HUD sees it arrive.
     isCanBeAttacke = !(IsBossType(zombieType) && PlayerData::Instance().IsLevelGameMode());
-    // The tutorial guide will be asked here whether enemies may move yet.
+    // The tutorial guide will hold enemies here while it shows the hero around (its isZombieMove); until
+    // the guide is in the game, enemies may always move.
     if (zombieAnimtor) zombieAnimtor->Walk();
     isMoving = true;
+    ShowHealthBar(true);
 }
 
 void ZombieObs::CheckFaceToPlayer() {
     if (!playerTransform) playerTransform = HeroLocator::Get();
     if (!playerTransform) return;
     distanceToPlayer = transform()->position().x - playerTransform->position().x;
-    if (distanceToPlayer < 0.0f) {
-        transform()->SetLocalEulerAngles(glm::vec3(0.0f));
-        moveDiretion = glm::vec3(1.0f, 0.0f, 0.0f);
+    const bool behind = distanceToPlayer < 0.0f;
+    const glm::vec3 facing = behind ? glm::vec3(0.0f) : glm::vec3(0.0f, 180.0f, 0.0f);
+    transform()->SetLocalEulerAngles(facing);
+    moveDiretion = glm::vec3(behind ? 1.0f : -1.0f, 0.0f, 0.0f);
+    // The bar turns back with the body so that it always reads left to right.
+    if (bloodProgress) bloodProgress->transform()->SetLocalEulerAngles(facing);
+}
+
+void ZombieObs::FixedUpdate() {
+    if (IsGamePaused()) {
+        // A win pauses the run without telling the enemies; bodies that keep their velocity would slide on.
+        if (isActive) SetBodyVelocity(glm::vec3(0.0f));
+        return;
+    }
+    if (!isMoving || !isActive) return;
+    CheckFaceToPlayer();
+
+    // Back to walking speed once the recoil or the attack stand is over. A timer stops at or just below
+    // 0, so "over" includes exactly 0.
+    if ((curMoveSpeed == getShootMoveSpeed && getShootTime <= 0.0f) ||
+        (curMoveSpeed == attackMoveSpeed && attackNotMoveTime <= 0.0f))
+        curMoveSpeed = moveSpeed;
+    const float bulletTime = CurrentBulletTime();
+    const float scaledStep = Time::deltaTime() * bulletTime;
+    for (float* timer : {&getShootTime, &attackNotMoveTime, &attackTime}) {
+        if (*timer > 0.0f) *timer -= scaledStep;
+    }
+
+    moveDelta = glm::vec3(0.0f);
+    if (std::fabs(distanceToPlayer) > attackRange) {
+        moveDelta.x = moveDiretion.x * curMoveSpeed * bulletTime;
+        // Enemy bodies are kinematic and glide on the road line: no hop on starting to walk, which a body
+        // without gravity would never come down from.
+        moveDelta.y = 0.0f;
+        if (zombieAnimtor) {
+            if (moveDelta.x != 0.0f)
+                zombieAnimtor->Walk();
+            else
+                zombieAnimtor->Idle();
+        }
     } else {
-        transform()->SetLocalEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
-        moveDiretion = glm::vec3(-1.0f, 0.0f, 0.0f);
+        if (zombieAnimtor) zombieAnimtor->Idle();
+        if (attackTime <= 0.0f) {
+            attackTime = attackCoolTime;
+            StopRoutine(attack_);
+            attack_ = StartRoutine(Attack());
+        }
+    }
+    SetBodyVelocity(moveDelta);
+    UpdateDistanceToPlayer(distanceToPlayer);
+    PlaceHealthBar();
+}
+
+Routine ZombieObs::Attack() {
+    if (zombieAnimtor) zombieAnimtor->StandAttack();
+    attackNotMoveTime = kAttackNotMoveTime;
+    curMoveSpeed = attackMoveSpeed;
+    // The wind-up is fixed when the blow starts: slow motion stretches it, a later change does not.
+    const float windUp = kAttackHitDelay / CurrentBulletTime();
+    for (float left = windUp; left > 0.0f; left -= UnpausedDeltaTime())
+        co_await NextFrame();
+    attack_ = 0;
+    if (!isActive) co_return;
+    if (std::fabs(distanceToPlayer) <= attackRange) {
+        if (AudioManger::HasInstance())
+            AudioManger::Instance().PlaySound(SoundName::ZombieAttack, ZombieTypeName(zombieType));
+        if (PlayerController* hero = PlayerController::Instance()) hero->BeAttack(attackValue);
+    } else if (AudioManger::HasInstance()) {
+        AudioManger::Instance().PlaySound(SoundName::ZombieAttackFail);
     }
 }
 
-void ZombieObs::GetItem() {}
+void ZombieObs::GetItem() {
+    if (!isActive || !isCanBeAttacke) return;
+    if (PlayerController* hero = PlayerController::Instance()) hero->BeAttack(attackValue);
+}
 
-void ZombieObs::BeObstacleHurt() {}
+void ZombieObs::BeObstacleHurt() {
+    if (!isActive || !isCanBeAttacke) return;
+    obstaclePush_.Kill();
+    obstaclePush_ = Tweens::LocalMoveX(transform(), moveDiretion.x * 10.0f, 0.3f).SetRelative().Handle();
+}
 
 void ZombieObs::Dead() {
     if (!isActive) return;
+    ShowHealthBar(false);
     StopBulletTime();
     if (thisRigid) {
         thisRigid->SetVelocity(glm::vec3(0.0f));
         thisRigid->Sleep();
     }
+    pausedVelocity_ = glm::vec3(0.0f);
+    if (itemCollider) itemCollider->SetEnabled(false);
+    if (beAttackCollider) beAttackCollider->SetEnabled(false);
+    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ZombieDead);
     isActive = false;
     if (zombieAnimtor) zombieAnimtor->IsDead(true);
+    // What the living enemy had under way (its entrance, a blow, a leap or a charge) ends with it; a
+    // charge left running would drag the body along the road while it dissolves.
     StopAllRoutines();
-    // Stand-in until the death routine (rewards, death effects, dissolve) arrives and replaces this: the
-    // enemy leaves the list and goes back to its pool at once.
+    startMove_ = 0;
+    attack_ = 0;
+    StartRoutine(DisapperAfterDead());
+
+    GameData* data = GameData::Instance();
+    if (!data || data->IsWin) return;
+    data->curKillCount(data->curKillCount() + 1.0f);
+    if (IsBossType(zombieType)) {
+        data->curKillBossCount(data->curKillBossCount() + 1.0f);
+        // Daily missions: KillBoss 1 is reported here once they are in the game.
+    }
+    // Daily missions: KillZombie 1 is reported here once they are in the game.
+    data->curScore(data->curScore() + static_cast<float>(addScore));
+    data->curMp(data->curMp() + static_cast<float>(addMP));
+    // The drops below fly from the enemy's position once drops are in the game (DropItemManage).
+    if (QualitySetting::Level() != DeviceQualityLevel::Low) {
+        // The energy orb: DropItemManage.DropPower. Low-quality devices go without it (the energy counts).
+    }
+    if (Random::value() <= addCoinRate) {
+        data->curCoin(data->curCoin() + addCoin);
+        // The coin drop: DropItemManage.DropItem(Coin, position, addCoin).
+    }
+    if (Random::value() <= addJewelRate) {
+        data->curJewel(data->curJewel() + addJewel);
+        // The jewel drop: DropItemManage.DropItem(Jewel, position, addJewel).
+    }
+    // Fruit (DropItemManage.DropFruit with dropFruitArr/dropFruitRateArr) and pickups (DropProp with
+    // dropPropArr/dropPropRateArr), each when both of its strings are non-empty, drop here; then the
+    // combo counter (HitControl.AddKillCount) counts the kill.
+}
+
+Routine ZombieObs::DisapperAfterDead() {
+    const glm::vec3 p = transform()->position();
+    SceneParticleController::Play("FX_siwang01_hg", p + glm::vec3(1.0f, 0.3f, -2.0f), 4.0f);
+    SceneParticleController::Play("FX_siwang02_hg", p + glm::vec3(0.0f, 0.3f, -2.0f), 1.0f);
+    // Neither slow motion nor a pause holds the body back: a kill after the win (which pauses the run)
+    // still dissolves and frees its place in the pool.
+    co_await Wait(kDeadStillTime);
+    float left = kDissolveTime;
+    while (left > 0.0f) {
+        left -= Time::deltaTime();
+        if (zombieMaterial)
+            zombieMaterial->SetFloat(Material::kSliceAmount, std::min(1.0f, 1.0f - left / kDissolveTime));
+        co_await NextFrame();
+    }
     if (CreateSectionManager* manager = CreateSectionManager::Instance())
         manager->RemoveZombieFromList(gameObject());
     if (pool && pool->IsSpawned(gameObject())) pool->Despawn(gameObject());
 }
 
 bool ZombieObs::BeAttack(float damage, const glm::vec3& hurtPos, bool isCritical) {
-    (void)isCritical;  // the floating damage number shows it
     if (!isActive || !isCanBeAttacke) return false;
     hp -= damage;
+    UpdateHealthBar();
     if (!IsBossType(zombieType)) {
-        getShootTime = 0.5f;
+        getShootTime = kGetShootTime;
         curMoveSpeed = getShootMoveSpeed;
         if (zombieAnimtor) zombieAnimtor->BeAttack();
     }
+    // The floating damage number (DropItemManage.DropHurtValue at position + (0, 3, 0) with the damage
+    // truncated towards zero, and isCritical) shows here once drops are in the game; the killing hit too.
+    (void)isCritical;
     if (hp <= 0.0f) {
         Dead();
     } else {
@@ -217,7 +385,8 @@ bool ZombieObs::BeAttack(float damage, const glm::vec3& hurtPos, bool isCritical
 void ZombieObs::BeFlyBombDamage() {
     if (!isActive || !isCanBeAttacke) return;
     hp -= flyBombDamagePercent * maxhp;
-    getShootTime = 0.5f;
+    UpdateHealthBar();
+    getShootTime = kGetShootTime;
     curMoveSpeed = getShootMoveSpeed;
     if (hp <= 0.0f)
         Dead();
@@ -227,13 +396,23 @@ void ZombieObs::BeFlyBombDamage() {
 
 void ZombieObs::BeBulletTime() {
     if (!isActive) return;
-    // The slow-motion effect on the enemy joins this later.
     isBulletTime = true;
+    // Told twice (listed while slow motion is on, then told again), the enemy keeps its one effect.
+    if (!bulletParticleTrans) {
+        if (GameObject* effect =
+                SceneParticleController::Play("FX_jiansu01", transform()->position(), -1.0f, transform()))
+            bulletParticleTrans = effect->transform();
+    }
     SetAnimtorSpeed(CurrentBulletTime());
 }
 
 void ZombieObs::StopBulletTime() {
     isBulletTime = false;
+    if (bulletParticleTrans) {
+        if (SceneParticleController* effects = SceneParticleController::Instance())
+            effects->Recycle(bulletParticleTrans->gameObject());
+        bulletParticleTrans = nullptr;
+    }
     SetAnimtorSpeed(CurrentBulletTime());
 }
 
@@ -243,17 +422,20 @@ void ZombieObs::Pause(bool isPause) {
             pausedVelocity_ = thisRigid->velocity();
             thisRigid->SetVelocity(glm::vec3(0.0f));
         }
+        obstaclePush_.Pause();
         SetAnimtorSpeed(0.0f);
     } else {
-        if (thisRigid) thisRigid->SetVelocity(pausedVelocity_);
+        // A leap or charge goes on where it stopped; a dead body stays where it fell.
+        if (thisRigid && isActive) thisRigid->SetVelocity(pausedVelocity_);
         pausedVelocity_ = glm::vec3(0.0f);
+        obstaclePush_.Play();
         SetAnimtorSpeed(CurrentBulletTime());
     }
 }
 
 void ZombieObs::SetZombieIdle() {
     isMoving = false;
-    if (thisRigid) thisRigid->SetVelocity(glm::vec3(0.0f));
+    SetBodyVelocity(glm::vec3(0.0f));
     if (zombieAnimtor) zombieAnimtor->Idle();
 }
 
@@ -264,12 +446,33 @@ void ZombieObs::SetZombieWalk() {
 
 void ZombieObs::SetZombieLayer(int layer) {
     GameObject* body = zombieAnimtor ? zombieAnimtor->gameObject() : gameObject();
-    for (Transform* child : body->transform()->children())
-        child->gameObject()->layer = layer;
+    GameObject* bar = bloodProgress ? bloodProgress->gameObject() : nullptr;
+    for (Transform* child : body->transform()->children()) {
+        // The health bar lives on the HUD's layer, wherever the body is drawn.
+        if (child->gameObject() != bar) child->gameObject()->layer = layer;
+    }
 }
 
 void ZombieObs::SetAnimtorSpeed(float speed) {
     if (zombieAnimtor) zombieAnimtor->SetSpeed(speed);
+}
+
+void ZombieObs::ShowHealthBar(bool show) {
+    if (bloodProgress) bloodProgress->gameObject()->SetActive(show);
+}
+
+void ZombieObs::UpdateHealthBar() {
+    if (bloodProgress && maxhp > 0.0f) bloodProgress->SetProgress(hp / maxhp);
+}
+
+void ZombieObs::PlaceHealthBar() {
+    if (!bloodProgress || !uiCamera || !mainCamera) return;
+    // Above the head on the game screen, carried over into the HUD camera's space.
+    glm::vec3 screen = mainCamera->WorldToScreenPoint(transform()->position() + glm::vec3(-2.0f, 9.0f, 0.0f));
+    screen.z = 0.0f;
+    glm::vec3 hud = uiCamera->ScreenToWorldPoint(screen);
+    hud.z = 0.0f;
+    bloodProgress->transform()->SetPosition(hud);
 }
 
 }  // namespace hl

@@ -5,6 +5,7 @@
 // manager, which forwards bullet time, pause, layer changes and mass kills to it.
 #include "combat/ItemBase.h"
 #include "combat/ZombieType.h"
+#include "platform/tween/TweenHandle.h"
 
 #include <glm/glm.hpp>
 
@@ -22,6 +23,15 @@ class ZombieAnimator;
 
 class ZombieObs : public ItemBase {
   public:
+    // How long a hit makes the enemy back off and an attack makes it stand, in scaled time.
+    static constexpr float kGetShootTime = 0.5f;
+    static constexpr float kAttackNotMoveTime = 1.5f;
+    // The attack's wind-up before it lands or misses, in scaled time.
+    static constexpr float kAttackHitDelay = 0.3f;
+    // Death: the body lies still this long, then dissolves over kDissolveTime.
+    static constexpr float kDeadStillTime = 1.5f;
+    static constexpr float kDissolveTime = 2.0f;
+
     // The body's material; carries the dissolve parameter "_SliceAmount".
     Material* zombieMaterial = nullptr;
     // Touching area against the hero (tag "Item") and the area projectiles hit (tag "ZombieBeAttack").
@@ -74,12 +84,14 @@ class ZombieObs : public ItemBase {
 
     void Init() override;
     void SetData(int id) override;
+    // The walking, facing and attacking rules, every physics step.
+    void FixedUpdate() override;
     // Hook of the special enemies, called once per fixed step with the signed distance to the hero.
     virtual void UpdateDistanceToPlayer(float distance) { (void)distance; }
 
     // The hero touched the enemy: contact damage while live and attackable.
     void GetItem() override;
-    // A knife obstacle pushed the enemy back along its walking direction.
+    // A knife obstacle flung the enemy 10 units along its walking direction (towards the hero) in 0.3 s.
     void BeObstacleHurt();
     // Kill now; a second call does nothing.
     void Dead();
@@ -101,9 +113,25 @@ class ZombieObs : public ItemBase {
 
     void Load(const Fields& fields) override;
 
+  protected:
+    // Skips the frames on which the run is paused; the routines of an enemy count their waits with it.
+    static float UnpausedDeltaTime();
+    static bool IsGamePaused();
+    // The body's velocity, when the enemy has a body.
+    void SetBodyVelocity(const glm::vec3& velocity);
+
   private:
     Routine StartMove();
+    Routine Attack();
+    Routine DisapperAfterDead();
+    // The health bar above the enemy's head, placed in the HUD's space.
+    void PlaceHealthBar();
+    void ShowHealthBar(bool show);
+    void UpdateHealthBar();
+
     RoutineId startMove_ = 0;
+    RoutineId attack_ = 0;
+    TweenHandle obstaclePush_;
     // The body's velocity when the game was paused, given back on resume.
     glm::vec3 pausedVelocity_{0.0f};
 };

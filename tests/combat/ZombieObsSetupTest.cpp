@@ -179,9 +179,10 @@ TEST_F(ZombieObsSetupTest, DeadLeavesTheListAndComesBackWhole) {
     z->Dead();
     z->Dead();
     EXPECT_FALSE(z->isActive);
+    EXPECT_TRUE(Anim(z)->GetBool("IsDead"));
+    Run(ZombieObs::kDeadStillTime + ZombieObs::kDissolveTime + 0.1f);
     EXPECT_TRUE(manager_->zombieList.empty());
     EXPECT_FALSE(pool->IsSpawned(z->gameObject()));
-    EXPECT_TRUE(Anim(z)->GetBool("IsDead"));
 
     ZombieObs* again = Spawn("SecTest_Zombie", 1);
     EXPECT_EQ(again, z);  // the pool hands the same enemy out again

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,7 @@ TEST_F(SectionStreamingTest, ArrowAfterTheLastEnemyInTheCampaign) {
     EXPECT_TRUE(manager_->showArrowFlag);
     Log::Capture log;
     manager_->zombieList.front()->GetComponent<ZombieObs>()->Dead();
+    Run(ZombieObs::kDeadStillTime + ZombieObs::kDissolveTime + 0.1f);  // gone once it has dissolved
     EXPECT_TRUE(log.Contains(Log::Level::Info, "HUD ShowArrow"));
     Cross(1, false);
     EXPECT_TRUE(log.Contains(Log::Level::Info, "HUD HideArrow"));
@@ -159,7 +161,10 @@ TEST_F(SectionStreamingTest, NoArrowInTheEndlessMode) {
     Run(1.5f);
     ASSERT_EQ(manager_->zombieList.size(), 1u);
     Log::Capture log;
-    manager_->zombieList.front()->GetComponent<ZombieObs>()->Dead();
+    GameObject* dead = manager_->zombieList.front();
+    dead->GetComponent<ZombieObs>()->Dead();
+    Run(ZombieObs::kDeadStillTime + ZombieObs::kDissolveTime + 0.1f);
+    EXPECT_EQ(std::count(manager_->zombieList.begin(), manager_->zombieList.end(), dead), 0);
     EXPECT_FALSE(manager_->showArrowFlag);
     EXPECT_FALSE(log.Contains(Log::Level::Info, "HUD ShowArrow"));
 }
@@ -301,10 +306,14 @@ TEST_F(SectionStreamingTest, ForwardsToListedEnemies) {
     manager_->RecycleAllZombieWithoutBoss();
     EXPECT_FALSE(walker->isActive);
     EXPECT_TRUE(boss->isActive);
-    EXPECT_EQ(manager_->zombieList, std::vector<GameObject*>{boss->gameObject()});
+    const std::vector<GameObject*>& list = manager_->zombieList;
+    Run(ZombieObs::kDeadStillTime + ZombieObs::kDissolveTime + 0.1f);  // the dead leave once dissolved
+    EXPECT_EQ(std::count(list.begin(), list.end(), walker->gameObject()), 0);
+    EXPECT_EQ(std::count(list.begin(), list.end(), boss->gameObject()), 1);
     manager_->RecycleAllZombie();
     EXPECT_FALSE(boss->isActive);
-    EXPECT_TRUE(manager_->zombieList.empty());
+    Run(ZombieObs::kDeadStillTime + ZombieObs::kDissolveTime + 0.1f);
+    EXPECT_EQ(std::count(list.begin(), list.end(), boss->gameObject()), 0);
     EXPECT_EQ(manager_->GetBossTran(), nullptr);
 }
 
