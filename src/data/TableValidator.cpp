@@ -8,6 +8,7 @@
 #include "data/LevelData.h"
 #include "data/LevelRoadData.h"
 #include "data/ModelData.h"
+#include "data/ObstacleData.h"
 #include "data/PlayerSkillData.h"
 #include "data/PropGroupData.h"
 #include "data/PropItemData.h"
@@ -50,6 +51,7 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<ZombieGroupData>(problems);
     CheckTable<PropGroupData>(problems);
     CheckTable<PropItemData>(problems);
+    CheckTable<ObstacleData>(problems);
     CheckTable<ZombieItemData>(problems);
     CheckTable<BossDescData>(problems);
     CheckTable<WeaponData>(problems);
