@@ -33,13 +33,21 @@ void Laser::SwitchOff() {
     if (laserPoint) laserPoint->SetActive(false);
     zombieList.clear();
     obstacle = nullptr;
+    // The impact point was hidden with the beam: the next beam is drawn afresh, or one that meets the
+    // same wall again would stay without its impact point.
+    lastLength = -1.0f;
 }
 
 void Laser::Fire() {
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ArmLaser);
     if (thisCollider) thisCollider->SetEnabled(true);
     if (laserParticleObj) laserParticleObj->SetActive(true);
-    isActive = true;
+    // Switched on, the hit area takes this step's reach before the physics step looks at it: the first
+    // tick, which comes at once, must not reach past a wall.
+    if (!isActive) {
+        isActive = true;
+        UpdateLength();
+    }
 }
 
 void Laser::StopFire() {
@@ -50,7 +58,23 @@ void Laser::StopFire() {
 
 void Laser::OnDisable() {
     // A beam put away with its gun must not keep its sound or its list.
-    StopFire();
+    if (!gameObject()->isDestroying()) {
+        StopFire();
+        return;
+    }
+    // Torn down with its scene: the beam's parts may already be gone, so only the sound and the lists.
+    if (isActive && AudioManger::HasInstance()) AudioManger::Instance().StopSound(SoundName::ArmLaser);
+    isActive = false;
+    zombieList.clear();
+    obstacle = nullptr;
+}
+
+glm::vec3 Laser::BeamDirection() const {
+    // The beam's own x axis as drawn: a hero turned left by a mirrored scale turns its beam left too,
+    // which the rotation alone does not tell.
+    const glm::vec3 axis(transform()->localToWorldMatrix()[0]);
+    const glm::vec2 flat(axis);
+    return glm::length(flat) > 1e-6f ? glm::vec3(glm::normalize(flat), 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
 }
 
 void Laser::UpdateLength() {
@@ -58,7 +82,7 @@ void Laser::UpdateLength() {
     // blocks the beam.
     const int wallLayer = LayerMask::NameToLayer("Wall");
     RaycastHit hit;
-    rayHitState = wallLayer >= 0 && Physics::Raycast(transform()->position(), transform()->right(),
+    rayHitState = wallLayer >= 0 && Physics::Raycast(transform()->position(), BeamDirection(),
                                                      laserMaxDistance, hit, LayerMask::Bit(wallLayer));
     length = rayHitState ? hit.distance : laserMaxDistance;
     if (rayHitState == lastState && length == lastLength) return;
@@ -97,7 +121,11 @@ void Laser::LateUpdate() {
     UpdateLength();
     coolTimeCount -= Time::deltaTime();
     if (coolTimeCount <= 0.0f) {
-        coolTimeCount = coolTime;
+        // The wait carries what this frame ran over, so the ticks keep the table's rate whatever the
+        // frame time (a fresh wait would round every tick up to whole frames: 0.1 s ticks every
+        // 0.117 s at 60 frames a second). A frame longer than a whole wait drops the ticks it missed.
+        coolTimeCount += coolTime;
+        if (coolTimeCount <= 0.0f) coolTimeCount = coolTime;
         HurtAllZombie();
     }
 }

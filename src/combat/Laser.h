@@ -15,6 +15,8 @@
 // beam hears its trigger contacts.
 #include "platform/engine/Component.h"
 
+#include <glm/glm.hpp>
+
 #include <vector>
 
 namespace hl {
@@ -66,6 +68,9 @@ class Laser : public Component {
     void OnTriggerEnter(Collider* other) override;
     void OnTriggerExit(Collider* other) override;
     void Load(const Fields& fields) override;
+
+    // The world direction the beam points to, in the road's plane.
+    glm::vec3 BeamDirection() const;
 
   private:
     void SwitchOff();

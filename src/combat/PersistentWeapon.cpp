@@ -36,16 +36,38 @@ void PersistentWeapon::SetData(int weaponId) {
         weaponPool->Despawn(beam);
         return;
     }
-    if (Transform* model = HeroModel()) beam->transform()->SetParent(model, false);
-    beam->transform()->SetLocalPosition(kBeamLocalPosition);
-    beam->transform()->SetLocalEulerAngles(kBeamLocalEuler);
+    // Carried by the hero's model (or, without one, by the hero) so that it turns and grows with it.
+    Transform* carrier = HeroModel();
+    if (!carrier) carrier = HeroTransform();
+    if (carrier) beam->transform()->SetParent(carrier, false);
+    beam->transform()->SetLocalEulerAngles(glm::vec3(0.0f));
+    // Put away until the gun first fires, which places it at the muzzle.
+    beam->SetActive(false);
     laserTrans = beam;
     laser = beamLaser;
     laser->SetData(*this);
 }
 
+void PersistentWeapon::PlaceBeam() {
+    if (!laserTrans) return;
+    Transform* beam = laserTrans->transform();
+    // At the muzzle the other guns shoot from: firePos from the hero for a hero facing right, which in
+    // the carrier's own space is where the gun in hand is, whichever way the hero faces and however big
+    // it is drawn. The hand placement sets firePos after SetData, so the beam is placed when the gun in
+    // hand first fires.
+    if (beam->parent()) {
+        beam->SetLocalPosition(glm::vec3(firePos.x, firePos.y, kBeamDepth));
+    } else {
+        const glm::vec3 hero = HeroPosition();
+        beam->SetPosition(hero + glm::vec3(HeroFacesRight() ? firePos.x : -firePos.x, firePos.y, kBeamDepth));
+    }
+}
+
 bool PersistentWeapon::Fire() {
-    if (laserTrans && !laserTrans->activeSelf()) laserTrans->SetActive(true);
+    if (laserTrans && !laserTrans->activeSelf()) {
+        PlaceBeam();
+        laserTrans->SetActive(true);
+    }
     if (laser) laser->Fire();
     SetHeroHoldFire(true);
     PlayHeroFire();

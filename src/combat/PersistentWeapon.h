@@ -1,6 +1,8 @@
 #pragma once
 // A beam gun: its beam (the row's projectile entry 0, a template with a Laser) is spawned once, carried by
-// the hero's model so that it turns with the hero, and is on while the fire button is held.
+// the hero's model so that it turns with the hero, and is on while the fire button is held. The beam
+// leaves the gun's muzzle (firePos, which the hand placement sets per hero model) along the hero's
+// facing, level with the road.
 #include "combat/Weapon.h"
 
 namespace hl {
@@ -11,9 +13,8 @@ class Pool;
 
 class PersistentWeapon : public Weapon {
   public:
-    // Where the beam sits on the hero's model.
-    static constexpr glm::vec3 kBeamLocalPosition{1.3f, 2.5f, 2.5f};
-    static constexpr glm::vec3 kBeamLocalEuler{0.0f, 270.0f, 0.0f};
+    // The beam's depth on the model: just in front of the gun.
+    static constexpr float kBeamDepth = -0.05f;
 
     Pool* weaponPool = nullptr;
     Laser* laser = nullptr;
@@ -26,6 +27,10 @@ class PersistentWeapon : public Weapon {
     void ChangePlayerFace(FaceDirection direction) override { (void)direction; }
     void ChangeToOtherWeapon() override;
     void FireWithEffect() override {}
+
+  private:
+    // Puts the beam at the muzzle, facing the way the hero faces.
+    void PlaceBeam();
 };
 
 }  // namespace hl

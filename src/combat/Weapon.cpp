@@ -62,6 +62,10 @@ Transform* Weapon::HeroModel() {
     return hero ? hero->ActorModelTrans : nullptr;
 }
 
+Transform* Weapon::HeroTransform() {
+    return HeroLocator::Get();
+}
+
 void Weapon::Load(const Fields& fields) {
     fields.Get("firePos", firePos);
     if (GameObject* flash = fields.GetObject("weaponPointParticle")) {

@@ -67,6 +67,8 @@ class Weapon : public Component {
     static void SetHeroHoldFire(bool hold);
     // The hero's model, which carries beams so that they turn with it; nullptr without one.
     static Transform* HeroModel();
+    // The hero itself; nullptr without one.
+    static Transform* HeroTransform();
 };
 
 }  // namespace hl

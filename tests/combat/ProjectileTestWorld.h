@@ -16,6 +16,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/FigureComponents.h"
@@ -115,9 +116,11 @@ class ProjectileWorld : public ::testing::Test {
         return obs;
     }
 
+    // A solid wall: tag "Wall" for projectiles, layer "Wall" for beams.
     GameObject* Wall(float x) {
         GameObject* w = GameObject::Create("Wall");
         w->tag = "Wall";
+        w->layer = LayerMask::NameToLayer("Wall");
         w->transform()->SetPosition(glm::vec3(x, 0.0f, 0.0f));
         w->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.5f, 4.0f, 1.0f));
         return w;

@@ -2,6 +2,8 @@
 
 #include "combat/CombatComponents.h"
 #include "combat/FlyBombManager.h"
+#include "combat/Laser.h"
+#include "combat/PersistentWeapon.h"
 #include "combat/ProjectileComponents.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponComponents.h"
@@ -57,17 +59,17 @@ constexpr const char* kModels =
     "MaxLevelSkillValue\r\n"
     "101,TestHero,ZorvanPrimo,100,6,8,20,10,0.1,50\r\n";
 
-// Pistols (1), a rifle (2) and the violent gun (7); types 3 to 6 have no weapon set.
+// Pistols (1), a rifle (2), a beam (5) and the violent gun (7); types 3, 4 and 6 have no weapon set.
 constexpr const char* kWeapons =
     "ID,weaponName,weaponPrefabName,bulletPrefabName,isCanHoldToFire,coolTime,damage,maxLevel,critical,"
-    "QuickClickFireReducePercent,IsShow\r\n"
-    "101,p,TestSet_1,b,False,0.3,10,1,0,0.5,True\r\n"
-    "201,r,TestSet_2,b,True,0.1,10,1,0,0.5,True\r\n"
-    "301,s,NoSuchSet,b,True,0.1,10,1,0,0.5,True\r\n"
-    "401,m,NoSuchSet,b,True,0.1,10,1,0,0.5,True\r\n"
-    "501,l,NoSuchSet,b,True,0.1,10,1,0,0.5,True\r\n"
-    "601,g,NoSuchSet,b,True,0.1,10,1,0,0.5,True\r\n"
-    "701,v,TestSet_7,b,True,0.1,10,1,0,0.5,False\r\n";
+    "QuickClickFireReducePercent,IsShow,UseBulletCount\r\n"
+    "101,p,TestSet_1,b,False,0.3,10,1,0,0.5,True,1\r\n"
+    "201,r,TestSet_2,b,True,0.1,10,1,0,0.5,True,1\r\n"
+    "301,s,NoSuchSet,b,True,0.1,10,1,0,0.5,True,1\r\n"
+    "401,m,NoSuchSet,b,True,0.1,10,1,0,0.5,True,1\r\n"
+    "501,l,TestSet_5,TestBeam,True,0.1,10,1,0,0.5,True,1\r\n"
+    "601,g,NoSuchSet,b,True,0.1,10,1,0,0.5,True,1\r\n"
+    "701,v,TestSet_7,b,True,0.1,10,1,0,0.5,False,1\r\n";
 
 constexpr const char* kTemplates = R"({
   "TestHero": { "name": "TestHero",
@@ -80,6 +82,13 @@ constexpr const char* kTemplates = R"({
   "TestSet_2": { "name": "TestSet_2", "components": [ { "type": "WeaponManage",
       "weaponConfigList": [ { "name": "TestHero", "rightWeapon": "Gun" } ] } ],
     "children": [ { "name": "Gun", "components": [ { "type": "TestGun" } ] } ] },
+  "TestSet_5": { "name": "TestSet_5", "components": [ { "type": "WeaponManage",
+      "weaponConfigList": [ { "name": "TestHero", "rightWeapon": "Gun", "rightFirePos": [1.5, 1.9, 0] } ] } ],
+    "children": [ { "name": "Gun", "components": [ { "type": "PersistentWeapon" } ] } ] },
+  "TestBeam": { "name": "TestBeam",
+    "components": [ { "type": "Rigidbody", "isKinematic": true, "useGravity": false },
+                    { "type": "BoxCollider", "isTrigger": true, "size": [22, 0.6, 1], "enabled": false },
+                    { "type": "Laser", "thisCollider": "." } ] },
   "TestSet_7": { "name": "TestSet_7", "components": [ { "type": "WeaponManage",
       "weaponConfigList": [ { "name": "TestHero", "rightWeapon": "Gun" } ] } ],
     "children": [ { "name": "Gun", "components": [ { "type": "TestGun" } ] } ] },
@@ -265,6 +274,50 @@ TEST_F(PlayerControllerTest, AGunWithHoldKeepsFiringWhileHeld) {
     hero_->SetFireButtonPressState(false);
     Step(1);
     EXPECT_FALSE(hero_->isFiring);
+}
+
+TEST_F(PlayerControllerTest, TheBeamLeavesTheMuzzleAndTurnsWithTheModel) {
+    Build({101, 501});
+    ASSERT_EQ(data_->curUseWeaponId, 501);
+    auto* gun = dynamic_cast<PersistentWeapon*>(hero_->curUseWeapon->weaponList.at(0));
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->laser, nullptr);
+    EXPECT_EQ(gun->laserTrans->transform()->parent(), hero_->ActorModelTrans);
+    hero_->SetFireButtonPressState(true);
+    Step(2);
+    ASSERT_TRUE(gun->laser->isActive);
+    struct Case {
+        bool left;
+        float ahead;
+    };
+    for (const Case& c : {Case{false, 1.0f}, Case{true, -1.0f}, Case{false, 1.0f}}) {
+        SCOPED_TRACE(c.left);
+        hero_->SetLeftButtonPressState(c.left);
+        hero_->SetRightButtonPressState(!c.left);
+        Step(2);
+        const glm::vec3 hero = hero_->transform()->position();
+        const glm::vec3 beam = gun->laserTrans->transform()->position();
+        EXPECT_NEAR(beam.x, hero.x + 1.5f * c.ahead, 1e-3f);
+        EXPECT_NEAR(beam.y, 1.9f, 1e-3f);
+        EXPECT_NEAR(gun->laser->BeamDirection().x, c.ahead, 1e-5f);
+        EXPECT_NEAR(gun->laser->BeamDirection().y, 0.0f, 1e-5f);
+    }
+    // Put away with the weapon change, the beam goes off.
+    hero_->ChangeUseWeapon(-1);
+    EXPECT_FALSE(gun->laserTrans->activeSelf());
+    EXPECT_FALSE(gun->laser->isActive);
+
+    // Taken up while the hero is drawn larger (the violent state's end shrinks it back), the beam grows
+    // and shrinks with the gun in hand and stays at its muzzle.
+    hero_->transform()->SetLocalScale(glm::vec3(1.5f));
+    hero_->ChangeUseWeapon(-1);
+    Step(2);
+    ASSERT_TRUE(gun->laser->isActive);
+    hero_->transform()->SetLocalScale(glm::vec3(1.0f));
+    Step(1);
+    const glm::vec3 hero = hero_->transform()->position();
+    EXPECT_NEAR(gun->laserTrans->transform()->position().x, hero.x + 1.5f, 1e-3f);
+    EXPECT_NEAR(gun->laserTrans->transform()->position().y, 1.9f, 1e-3f);
 }
 
 TEST_F(PlayerControllerTest, WeaponChangeRules) {

@@ -14,6 +14,8 @@ std::array<std::string, LayerMask::kLayerCount> DefaultNames() {
     n[2] = "Ignore Raycast";
     n[4] = "Water";
     n[5] = "UI";
+    // What stops beams (and, by its tag "Wall", bullets and missiles).
+    n[8] = "Wall";
     n[9] = "Guide";
     return n;
 }
