@@ -5,12 +5,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Animator.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace hl {
 namespace {
@@ -80,6 +82,9 @@ void Figure::Start() {
     if (!anyPart()) Rebind();
     if (!anyPart())
         Log::Warning("Figure on '{}' found none of its parts (Head, Torso, ArmL, ...)", gameObject()->name);
+    if (!recipe.bornEffect.empty() && !bornEffect_)
+        Log::Warning("Figure on '{}': bornEffect '{}' is no child with a ParticleSystem", gameObject()->name,
+                     recipe.bornEffect);
 }
 
 void Figure::OnEnable() {
@@ -110,6 +115,17 @@ void Figure::Rebind() {
         }
     }
 
+    std::vector<const Transform*> overlays;
+    for (const std::string& name : recipe.overlays) {
+        if (GameObject* o = self->FindDeep(name)) overlays.push_back(o->transform());
+    }
+    auto inOverlay = [&](const GameObject* go) {
+        for (const Transform* t = go->transform(); t && t != self->transform(); t = t->parent()) {
+            if (std::find(overlays.begin(), overlays.end(), t) != overlays.end()) return true;
+        }
+        return false;
+    };
+
     tinted_.clear();
     std::vector<RenderComponent*> renderers;
     self->GetComponentsInChildren(renderers, true);
@@ -117,27 +133,32 @@ void Figure::Rebind() {
         Tinted t;
         t.sprite = dynamic_cast<SpriteRenderer*>(c);
         t.shape = dynamic_cast<ShapeRenderer*>(c);
-        if (!t.sprite && !t.shape) continue;
+        if ((!t.sprite && !t.shape) || inOverlay(c->gameObject())) continue;
         t.restColor = t.sprite ? t.sprite->color : t.shape->color;
         t.restOutline = t.shape ? t.shape->outlineColor : glm::vec4(0.0f);
         t.threshold = Threshold(c->gameObject()->name, tinted_.size());
         tinted_.push_back(t);
     }
+    GameObject* effect = recipe.bornEffect.empty() ? nullptr : self->FindDeep(recipe.bornEffect);
+    bornEffect_ = effect ? effect->GetComponent<ParticleSystem>() : nullptr;
     bound_ = true;
     walkWeight_ = 0.0f;
-    attackTime_ = hitTime_ = 1e9f;
-    aim_ = fall_ = 0.0f;
+    attackTime_ = hitTime_ = leapTime_ = 1e9f;
+    aim_ = fall_ = charge_ = 0.0f;
+    born_ = 1.0f;
     appliedSlice_ = -1.0f;
 }
 
 void Figure::ResetPose() {
     walkWeight_ = 0.0f;
     breathePhase_ = 0.0f;
-    attackTime_ = hitTime_ = 1e9f;
-    aim_ = fall_ = 0.0f;
+    attackTime_ = hitTime_ = leapTime_ = 1e9f;
+    aim_ = fall_ = charge_ = 0.0f;
+    born_ = 1.0f;
     if (Animator* a = FindAnimator()) a->SetNormalizedTime(0.0f);
     Pose();
     ApplyMaterial(true);
+    ClipAtGround();
 }
 
 Animator* Figure::FindAnimator() {
@@ -155,6 +176,19 @@ void Figure::LateUpdate() {
         Pose();
     }
     ApplyMaterial(false);
+    ClipAtGround();
+}
+
+void Figure::ClipAtGround() {
+    const bool clip = born_ < 1.0f;
+    if (!clip && !groundClipped_) return;
+    groundClipped_ = clip;
+    const std::optional<float> ground =
+        clip ? std::optional<float>(transform()->position().y) : std::optional<float>();
+    for (Tinted& t : tinted_) {
+        RenderComponent* piece = t.sprite ? static_cast<RenderComponent*>(t.sprite) : t.shape;
+        piece->groundClip = ground;
+    }
 }
 
 void Figure::Advance(float dt) {
@@ -168,12 +202,27 @@ void Figure::Advance(float dt) {
     const bool walking = walk > 1e-3f && !dead;
     walkWeight_ =
         MoveTowards(walkWeight_, walking ? 1.0f : 0.0f, r.walkBlendTime > 0.0f ? dt / r.walkBlendTime : 1.0f);
-    if (a && walking) a->AdvanceNormalizedTime(r.strideRate * walk * dt);
+    const bool charging = a && !r.chargeParam.empty() && a->GetBool(r.chargeParam) && !dead;
+    charge_ = MoveTowards(charge_, charging ? 1.0f : 0.0f,
+                          r.chargeBlendTime > 0.0f ? dt / r.chargeBlendTime : 1.0f);
+    if (a && walking) {
+        const float stride = r.strideRate * (1.0f + (r.chargeStride - 1.0f) * charge_);
+        a->AdvanceNormalizedTime(stride * walk * dt);
+    }
     breathePhase_ = std::fmod(breathePhase_ + r.breatheRate * dt, 1.0f);
 
+    // A body that starts to walk before it is quite out of the ground hurries the rest of the way.
+    if (born_ < 1.0f) born_ = dead ? 1.0f : std::min(1.0f, born_ + dt / r.bornTime * (walking ? 4.0f : 1.0f));
     attackTime_ += dt;
     hitTime_ += dt;
+    leapTime_ += dt;
     if (a) {
+        if (!r.bornTrigger.empty() && a->ConsumeTrigger(r.bornTrigger) && !dead) {
+            born_ = 0.0f;
+            if (bornEffect_) bornEffect_->Play();
+        }
+        // Before the attack triggers, so that a trigger named for both plays the leap.
+        if (!r.leapTrigger.empty() && a->ConsumeTrigger(r.leapTrigger) && !dead) leapTime_ = 0.0f;
         // Triggers are consumed even while dead, so a stale one cannot fire when the figure gets up.
         for (const std::string& t : r.attackTriggers) {
             if (a->ConsumeTrigger(t) && !dead) attackTime_ = 0.0f;
@@ -200,7 +249,17 @@ void Figure::Pose() {
     zSign_ = zAxis < 0.0f ? -1.0f : 1.0f;
 
     const float phase = animator_ ? animator_->normalizedTime() : 0.0f;
-    const float swing = std::sin(kTau * phase) * walkWeight_;
+    // Leap: t runs 0..1 through the jump; arc is 0 on the ground and 1 at the top.
+    const float leapT = isLeaping() ? leapTime_ / r.leapTime : 0.0f;
+    const float leapArc = isLeaping() ? std::sin(kPi * leapT) : 0.0f;
+    const float leapLift = isLeaping() ? r.leapHeight * 4.0f * leapT * (1.0f - leapT) : 0.0f;
+    const float leapPitch = isLeaping() ? r.leapPitch * std::sin(kTau * leapT) : 0.0f;
+    // Birth: a slow start as the hands break through, then the body heaves itself up and settles.
+    const float bornOut = born_ * born_ * (3.0f - 2.0f * born_);
+    const float sink = r.bornDepth * (1.0f - bornOut);
+    const float wobble = r.bornWobble * std::sin(3.0f * kPi * born_) * (1.0f - born_);
+    // Limbs in the air (or clawing out of the ground) leave off their walk.
+    const float swing = std::sin(kTau * phase) * walkWeight_ * (1.0f - leapArc) * born_;
     const float bob = r.walkBob * walkWeight_ * (0.5f + 0.5f * std::cos(2.0f * kTau * phase));
     const float breathe = r.breatheAmount * (1.0f - walkWeight_) * std::sin(kTau * breathePhase_);
     const float attack = attackTime_ < r.attackTime ? std::sin(kPi * attackTime_ / r.attackTime) : 0.0f;
@@ -213,6 +272,11 @@ void Figure::Pose() {
     limb[ArmL] = -r.armSwing * swing;
     limb[ArmR] = r.armSwing * swing;
     limb[r.attackArm] += r.attackAngle * attack + r.aimAngle * aim_;
+    for (Part p : {ArmL, ArmR})
+        limb[p] += r.leapReach * leapArc + r.chargeArms * charge_ + r.bornReach * (1.0f - born_);
+    for (Part p : {LegL, LegR})
+        limb[p] += r.leapTuck * leapArc;
+    limb[Head] += r.chargeHeadDip * charge_;
     const float thrust = r.attackThrust * attack;
 
     const PartState& arm = parts_[r.attackArm];
@@ -240,13 +304,14 @@ void Figure::Pose() {
             if (IsUpperBody(i)) {
                 float lean = r.hitAngle * hit;
                 if (i == Head) lean *= 1.5f;
-                RotateAbout(pos, rot, torsoPivot, lean);
+                RotateAbout(pos, rot, torsoPivot, lean + r.chargeLean * charge_);
                 pos.y += i == Torso ? breathe * 0.5f : breathe;
             }
             pos.y += bob;
             pos.x -= r.hitPush * hit;
-            RotateAbout(pos, rot, fallPivot, fallAngle);
-            pos.y += r.fallLift * fall_;
+            RotateAbout(pos, rot, torsoPivot, leapPitch);
+            RotateAbout(pos, rot, fallPivot, fallAngle + wobble);
+            pos.y += r.fallLift * fall_ + leapLift - sink;
         }
         pos.z = s.restPosition.z * zSign_;
 
@@ -352,6 +417,33 @@ void Figure::Load(const Fields& fields) {
     fields.Get("fallAngle", r.fallAngle);
     fields.Get("fallPivot", r.fallPivot);
     fields.Get("fallLift", r.fallLift);
+    fields.Get("bornTrigger", r.bornTrigger);
+    fields.Get("bornTime", r.bornTime);
+    fields.Get("bornDepth", r.bornDepth);
+    fields.Get("bornReach", r.bornReach);
+    fields.Get("bornWobble", r.bornWobble);
+    fields.Get("bornEffect", r.bornEffect);
+    fields.Get("leapTrigger", r.leapTrigger);
+    fields.Get("leapTime", r.leapTime);
+    fields.Get("leapHeight", r.leapHeight);
+    fields.Get("leapReach", r.leapReach);
+    fields.Get("leapTuck", r.leapTuck);
+    fields.Get("leapPitch", r.leapPitch);
+    fields.Get("chargeParam", r.chargeParam);
+    fields.Get("chargeLean", r.chargeLean);
+    fields.Get("chargeHeadDip", r.chargeHeadDip);
+    fields.Get("chargeArms", r.chargeArms);
+    fields.Get("chargeStride", r.chargeStride);
+    fields.Get("chargeBlendTime", r.chargeBlendTime);
+    fields.Get("overlays", r.overlays);
+    if (r.bornTime <= 0.0f) {
+        fields.Error("bornTime", "must be above 0; using 1");
+        r.bornTime = 1.0f;
+    }
+    if (r.leapTime <= 0.0f) {
+        fields.Error("leapTime", "must be above 0; using 1");
+        r.leapTime = 1.0f;
+    }
     if (r.attackTime <= 0.0f) {
         fields.Error("attackTime", "must be above 0; using 0.22");
         r.attackTime = 0.22f;

@@ -2,9 +2,12 @@
 // A character drawn as SVG parts (child objects named "Head", "Torso", "ArmL", "ArmR", "LegL", "LegR",
 // "Weapon") and posed procedurally every LateUpdate from the Animator on the same object: idle breathing,
 // a walk cycle whose rate follows a float (or bool) parameter, a quick attack thrust, a hit flinch and a
-// fall to the ground on death, all at the animator's speed. Names, angles, rates and pivots are data, so
-// every hero and enemy reuses this one component. The figure also applies its Material to every renderer
-// below it: the colour tints, "_SliceAmount" dissolves the parts one after another.
+// fall to the ground on death, all at the animator's speed. Enemies add three motions a template may ask
+// for: a birth (climbing up out of the ground on a trigger), a leap (an arc through the air on a trigger)
+// and a charge (leaning into a run, head down, while a bool is set). Names, angles, rates and pivots are
+// data, so every hero and enemy reuses this one component. The figure also applies its Material to every
+// renderer below it (except its overlays): the colour tints, "_SliceAmount" dissolves the parts one after
+// another, and a birth cuts them at the ground.
 //
 // Parts rotate about their own origin plus a pivot (in the part's local units); whole-body motions (bob,
 // breathing, flinch, fall) move the top-level parts in the figure's local space, and parts nested in
@@ -24,6 +27,7 @@ namespace hl {
 
 class Animator;
 class GameObject;
+class ParticleSystem;
 class ShapeRenderer;
 class SpriteRenderer;
 
@@ -65,6 +69,39 @@ class Figure : public Component {
         float fallAngle = 90.0f;    // the body tips backwards by this much, about fallPivot
         glm::vec2 fallPivot{0.0f};  // in the figure's local space (its feet, usually)
         float fallLift = 0.0f;      // units the lying body is raised so it rests on the ground
+
+        // Birth: the body starts bornDepth units down and climbs out over bornTime, arms clawing upwards
+        // and rocking as it comes; whatever is still under the ground line (the figure's own y) is cut
+        // away.
+        std::string bornTrigger;  // none: the figure has no birth
+        float bornTime = 1.0f;
+        float bornDepth = 2.5f;
+        float bornReach = 0.0f;   // degrees the arms are raised as they come out first
+        float bornWobble = 0.0f;  // degrees the body rocks from side to side
+        std::string bornEffect;   // child whose ParticleSystem plays as the birth starts (dust, say)
+
+        // Leap: an arc leapHeight units high over leapTime; the front limbs (arms) reach and the hind
+        // limbs (legs) tuck by their angles at the top, and the body tips nose-up then nose-down.
+        std::string leapTrigger;  // none: no leap
+        float leapTime = 1.0f;
+        float leapHeight = 0.0f;
+        float leapReach = 0.0f;
+        float leapTuck = 0.0f;
+        float leapPitch = 0.0f;
+
+        // Charge: while chargeParam is true the upper body tips by chargeLean (negative: forward), the
+        // head by chargeHeadDip more, the arms swing by chargeArms and the legs cycle chargeStride times
+        // as fast.
+        std::string chargeParam;  // none: no charge
+        float chargeLean = 0.0f;
+        float chargeHeadDip = 0.0f;
+        float chargeArms = 0.0f;
+        float chargeStride = 1.0f;
+        float chargeBlendTime = 0.15f;
+
+        // Children drawn apart from the body (a health bar in the HUD): the figure neither tints, dissolves
+        // nor hides them.
+        std::vector<std::string> overlays;
     };
 
     Recipe recipe;
@@ -83,6 +120,11 @@ class Figure : public Component {
     float fallProgress() const { return fall_; }
     bool isAttacking() const { return attackTime_ < recipe.attackTime; }
     bool isFlinching() const { return hitTime_ < recipe.hitTime; }
+    // 0 as a birth starts, 1 once the body is out (and for a figure that was never born).
+    float bornProgress() const { return born_; }
+    bool isLeaping() const { return leapTime_ < recipe.leapTime; }
+    // 0 standing, 1 fully leaning into a charge.
+    float chargeWeight() const { return charge_; }
 
     static bool PartFromName(const std::string& name, Part& out);
 
@@ -115,11 +157,14 @@ class Figure : public Component {
     void Pose();
     void ApplyMaterial(bool force);
     glm::vec3 PivotInParent(Part p) const;
+    // Cuts every piece at the ground line while the body climbs out, and stops cutting after.
+    void ClipAtGround();
 
     std::array<PartState, kPartCount> parts_{};
     std::vector<Tinted> tinted_;
     bool bound_ = false;
     Animator* animator_ = nullptr;
+    ParticleSystem* bornEffect_ = nullptr;
     Material material_;
 
     float walkWeight_ = 0.0f;
@@ -128,6 +173,10 @@ class Figure : public Component {
     float hitTime_ = 1e9f;
     float aim_ = 0.0f;
     float fall_ = 0.0f;
+    float born_ = 1.0f;
+    float leapTime_ = 1e9f;
+    float charge_ = 0.0f;
+    bool groundClipped_ = false;
     float zSign_ = 1.0f;
     glm::vec4 appliedColor_{-1.0f};
     float appliedSlice_ = -1.0f;

@@ -4,6 +4,8 @@
 // scene order, and calls Draw through that camera.
 #include "platform/engine/Component.h"
 
+#include <optional>
+
 namespace hl {
 
 class RenderContext;
@@ -12,6 +14,8 @@ class RenderComponent : public Component {
   public:
     // Breaks ties between components at the same depth: higher draws later (on top).
     int sortingOrder = 0;
+    // Nothing of this component below this world height is drawn (a figure climbing out of the ground).
+    std::optional<float> groundClip;
 
     virtual void Draw(RenderContext& ctx) = 0;
     // Distance used for far-to-near ordering; by default the object's world z (larger is farther).

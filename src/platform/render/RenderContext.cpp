@@ -74,7 +74,46 @@ void RenderContext::Flush() {
     indices_.clear();
 }
 
+void RenderContext::SetGroundClip(std::optional<float> worldY) {
+    groundClip_ = worldY.has_value();
+    if (!groundClip_) return;
+    groundPoint_ = glm::vec3(view_ * glm::vec4(0.0f, *worldY, 0.0f, 1.0f));
+    groundNormal_ = glm::vec3(view_ * glm::vec4(0.0f, 1.0f, 0.0f, 0.0f));
+}
+
 void RenderContext::EmitTriangle(const Vert& a, const Vert& b, const Vert& c, const glm::vec4& color) {
+    if (!groundClip_) {
+        EmitInFront(a, b, c, color);
+        return;
+    }
+    // Keep the part above the ground: a triangle cut by a plane is at most a quad.
+    const Vert* in[3] = {&a, &b, &c};
+    float height[3];
+    int above = 0;
+    for (int i = 0; i < 3; ++i) {
+        height[i] = glm::dot(in[i]->view - groundPoint_, groundNormal_);
+        above += height[i] >= 0.0f ? 1 : 0;
+    }
+    if (above == 0) return;
+    if (above == 3) {
+        EmitInFront(a, b, c, color);
+        return;
+    }
+    Vert kept[4];
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        if (height[i] >= 0.0f) kept[n++] = *in[i];
+        if ((height[i] >= 0.0f) != (height[j] >= 0.0f)) {
+            const float t = height[i] / (height[i] - height[j]);
+            kept[n++] = Vert{glm::mix(in[i]->view, in[j]->view, t), glm::mix(in[i]->uv, in[j]->uv, t)};
+        }
+    }
+    for (int i = 1; i + 1 < n; ++i)
+        EmitInFront(kept[0], kept[i], kept[i + 1], color);
+}
+
+void RenderContext::EmitInFront(const Vert& a, const Vert& b, const Vert& c, const glm::vec4& color) {
     const float nearZ = camera_->nearClipPlane;
     const float farZ = camera_->farClipPlane;
     if (a.view.z > farZ && b.view.z > farZ && c.view.z > farZ) return;
@@ -128,6 +167,7 @@ void RenderContext::EmitPolygon(SDL_Texture* texture, BlendMode blend, std::span
 bool RenderContext::EmitUprightQuad(SDL_Texture* texture, BlendMode blend, const Vert (&quad)[4],
                                     const glm::vec4& color) {
     constexpr float kSnap = 0.02f;  // pixels
+    if (groundClip_) return false;  // a cut quad is no rectangle
     for (const Vert& v : quad) {
         if (v.view.z < camera_->nearClipPlane || v.view.z > camera_->farClipPlane) return false;
     }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -106,6 +107,10 @@ class RenderContext {
     void DrawQuad(const std::array<glm::vec3, 4>& corners, SDL_Texture* texture,
                   const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend = BlendMode::Alpha);
 
+    // Cuts away everything below this world height from the draws that follow; none while unset. Set
+    // after Begin (it is kept in the camera's space).
+    void SetGroundClip(std::optional<float> worldY);
+
     // The render pass sets the camera before its draws and flushes after them.
     void Begin(const Camera& camera, glm::ivec2 outputSize);
     void Flush();
@@ -121,6 +126,8 @@ class RenderContext {
     // Adds one triangle fan (in camera space) with one colour; clips it against the near plane.
     void EmitPolygon(SDL_Texture* texture, BlendMode blend, std::span<const Vert> poly, glm::vec4 color);
     void EmitTriangle(const Vert& a, const Vert& b, const Vert& c, const glm::vec4& color);
+    // The near-plane part of EmitTriangle.
+    void EmitInFront(const Vert& a, const Vert& b, const Vert& c, const glm::vec4& color);
     // A quad that lands on screen as an upright rectangle, emitted with exactly aligned corners: the
     // software renderer then copies it as a scaled blit instead of filling two triangles pixel by pixel.
     bool EmitUprightQuad(SDL_Texture* texture, BlendMode blend, const Vert (&quad)[4],
@@ -149,6 +156,8 @@ class RenderContext {
     std::vector<Vert> poly_;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Alpha;
+    bool groundClip_ = false;
+    glm::vec3 groundPoint_{0.0f}, groundNormal_{0.0f};  // the ground plane in camera space
     int triangles_ = 0;
 };
 

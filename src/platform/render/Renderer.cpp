@@ -80,8 +80,11 @@ void Renderer::Render(Display& display) {
             SDL_RenderClear(sdl);
         }
         ctx.Begin(*cam, output);
-        for (RenderComponent* rc : Collect(*cam))
+        for (RenderComponent* rc : Collect(*cam)) {
+            ctx.SetGroundClip(rc->groundClip);
             rc->Draw(ctx);
+        }
+        ctx.SetGroundClip(std::nullopt);
         ctx.Flush();
         drawn_ += static_cast<int>(ordered_.size());
     }

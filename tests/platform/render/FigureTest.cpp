@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace hl {
@@ -249,6 +250,139 @@ TEST(Figure, DissolveHidesEveryPieceAndTheTintCovers) {
         EXPECT_FLOAT_EQ(s->color.a, 1.0f) << s->gameObject()->name;
         EXPECT_FLOAT_EQ(s->color.g, 0.4f) << s->gameObject()->name;
     }
+}
+
+// Whether a part's art is being cut at a ground line, and where.
+std::optional<float> Clip(const GameObject* part) {
+    return part->GetComponent<ShapeRenderer>()->groundClip;
+}
+
+TEST(Figure, BirthClimbsOutOfTheGroundCutAtTheGroundLine) {
+    Engine engine;
+    Rig rig = MakeRig({0, 0, 0});
+    rig.root->transform()->SetPosition({3.0f, 0.5f, 0.0f});  // the ground line is the figure's own y
+    rig.figure->recipe.bornTrigger = "Born";
+    rig.figure->recipe.bornDepth = 2.5f;
+    rig.figure->recipe.bornReach = 60.0f;
+    engine.Frame(kDt);
+    EXPECT_FALSE(Clip(rig.Part(Figure::Head)).has_value());
+    const float torsoRest = rig.Part(Figure::Torso)->transform()->localPosition().y;
+    rig.animator->SetTrigger("Born");
+    struct Moment {
+        float at;                       // seconds after the trigger
+        float sinkAtLeast, sinkAtMost;  // units the torso is below its rest (breathing aside)
+        bool cut;                       // the pieces are cut at the ground
+        bool armsRaised;
+    };
+    const Moment moments[] = {
+        {kDt, 2.4f, 2.5f, true, true},
+        {0.4f, 1.45f, 1.8f, true, true},
+        {1.02f, 0.0f, 0.0f, false, false},
+    };
+    float now = 0.0f;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.at);
+        for (; now < m.at - 1e-4f; now += kDt)
+            engine.Frame(kDt);
+        EXPECT_FALSE(rig.animator->GetTrigger("Born"));
+        const float sink = torsoRest - rig.Part(Figure::Torso)->transform()->localPosition().y;
+        EXPECT_GE(sink, m.sinkAtLeast - 0.02f);
+        EXPECT_LE(sink, m.sinkAtMost + 0.02f);
+        for (int p = 0; p < Figure::kPartCount; ++p) {
+            const std::optional<float> clip = Clip(rig.Part(Figure::Part(p)));
+            ASSERT_EQ(clip.has_value(), m.cut) << p;
+            if (clip) {
+                EXPECT_FLOAT_EQ(*clip, 0.5f) << p;
+            }
+        }
+        EXPECT_EQ(Angle(rig.Part(Figure::ArmL)) > 5.0f, m.armsRaised);
+    }
+    EXPECT_EQ(rig.figure->bornProgress(), 1.0f);
+}
+
+TEST(Figure, BirthEndsEarlyOnAWalkOrADeathAndNeedsItsTrigger) {
+    Engine engine;
+    struct Case {
+        const char* name;
+        const char* trigger;  // the recipe's birth trigger
+        float walk;
+        bool dead;
+        float doneBy;  // seconds after the trigger
+    };
+    const Case cases[] = {
+        {"walks after 0.2 s: the rest goes four times as fast", "Born", 3.0f, false, 0.2f + 0.8f / 4 + 0.05f},
+        {"dies after 0.2 s: whole at once", "Born", 0.0f, true, 0.2f + 2 * kDt},
+        {"no birth in the recipe", "", 0.0f, false, kDt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig = MakeRig();
+        rig.figure->recipe.bornTrigger = c.trigger;
+        engine.Frame(kDt);
+        rig.animator->SetTrigger("Born");
+        RunFor(engine, 0.2f);
+        rig.animator->SetFloat("Speed", c.walk);
+        rig.animator->SetBool("Dead", c.dead);
+        RunFor(engine, c.doneBy - 0.2f);
+        EXPECT_EQ(rig.figure->bornProgress(), 1.0f);
+        EXPECT_FALSE(Clip(rig.Part(Figure::Head)).has_value());
+        // Without a birth of its own the figure leaves the trigger for whoever else reads it.
+        EXPECT_EQ(rig.animator->GetTrigger("Born"), std::string(c.trigger).empty());
+        GameObject::DestroyImmediate(rig.root);
+    }
+}
+
+TEST(Figure, LeapArcsThroughTheAirAndChargeLeansTheHeadDown) {
+    Engine engine;
+    Rig rig = MakeRig();
+    Figure::Recipe& r = rig.figure->recipe;
+    r.leapTrigger = "Leap";
+    r.leapTime = 1.0f;
+    r.leapHeight = 1.5f;
+    r.leapReach = 40.0f;
+    r.chargeParam = "Charging";
+    r.chargeLean = -30.0f;
+    r.chargeHeadDip = -20.0f;
+    engine.Frame(kDt);
+    Transform* torso = rig.Part(Figure::Torso)->transform();
+    Transform* head = rig.Part(Figure::Head)->transform();
+    const glm::vec3 torsoRest = torso->localPosition();
+    const glm::vec3 headRest = head->localPosition();
+
+    rig.animator->SetTrigger("Leap");
+    RunFor(engine, 0.5f);
+    EXPECT_TRUE(rig.figure->isLeaping());
+    EXPECT_NEAR(torso->localPosition().y - torsoRest.y, 1.5f, 0.05f);
+    EXPECT_GT(Angle(rig.Part(Figure::ArmR)), 35.0f);
+    RunFor(engine, 0.55f);
+    EXPECT_FALSE(rig.figure->isLeaping());
+    EXPECT_NEAR(torso->localPosition().y, torsoRest.y, 0.03f);
+
+    rig.animator->SetBool("Charging", true);
+    RunFor(engine, 0.3f);
+    EXPECT_EQ(rig.figure->chargeWeight(), 1.0f);
+    // Leaning forward (local +x) about the hips brings the head forward and down, turned further down.
+    EXPECT_GT(head->localPosition().x - headRest.x, 0.3f);
+    EXPECT_LT(head->localPosition().y, headRest.y - 0.05f);
+    EXPECT_LT(Angle(rig.Part(Figure::Head)), -45.0f);
+    rig.animator->SetBool("Charging", false);
+    RunFor(engine, 0.3f);
+    EXPECT_EQ(rig.figure->chargeWeight(), 0.0f);
+    EXPECT_NEAR(head->localPosition().x, headRest.x, 0.02f);
+}
+
+TEST(Figure, OverlaysAreNeitherTintedNorDissolved) {
+    Engine engine;
+    Rig rig = MakeRig();
+    GameObject* bar = GameObject::Create("Bar", rig.root->transform());
+    auto* fill = GameObject::Create("Fill", bar->transform())->AddComponent<ShapeRenderer>();
+    rig.figure->recipe.overlays = {"Bar"};
+    rig.figure->Rebind();
+    rig.figure->material().color = {0.5f, 0.5f, 0.5f, 1.0f};
+    rig.figure->material().SetFloat(Material::kSliceAmount, 1.0f);
+    engine.Frame(kDt);
+    EXPECT_EQ(rig.Part(Figure::Torso)->GetComponent<ShapeRenderer>()->color.a, 0.0f);
+    EXPECT_EQ(fill->color, glm::vec4(1.0f));
 }
 
 TEST(Figure, TemplateDataRenamesPartsAndParameters) {

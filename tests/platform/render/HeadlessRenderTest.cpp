@@ -176,6 +176,46 @@ TEST_F(HeadlessRenderTest, SpritePivotAndFlipPlaceTheArt) {
     }
 }
 
+TEST_F(HeadlessRenderTest, GroundClipCutsAwayWhatLiesBelowTheLine) {
+    struct Case {
+        const char* name;
+        bool sprite;
+        float turn;  // degrees about z
+    };
+    // A 40 x 40 piece at the screen centre (160, 90); the ground line at world y = -5 is pixel row 95.
+    const Case cases[] = {
+        {"upright sprite", true, 0.0f}, {"turned sprite", true, 30.0f}, {"shape", false, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        Display display(DisplayConfig{.headless = true, .size = kOut});
+        PixelCamera();
+        RenderComponent* piece;
+        if (c.sprite) {
+            auto* s = Add<SpriteRenderer>({0, 0, 0});
+            s->sprite = "halves";
+            s->size = {40, 40};
+            piece = s;
+        } else {
+            auto* s = Add<ShapeRenderer>({0, 0, 0});
+            s->size = {40, 40};
+            s->color = {1, 0, 0, 1};
+            piece = s;
+        }
+        piece->transform()->SetLocalEulerAngles({0, 0, c.turn});
+        piece->groundClip = -5.0f;
+        Frame f = Draw(display);
+        EXPECT_FALSE(Near(f.At(165, 88), kBackgroundPx));
+        EXPECT_FALSE(Near(f.At(165, 93), kBackgroundPx));
+        EXPECT_TRUE(Near(f.At(165, 97), kBackgroundPx));
+        EXPECT_TRUE(Near(f.At(150, 105), kBackgroundPx));
+        // Unclipped again, the piece is whole.
+        piece->groundClip.reset();
+        f = Draw(display);
+        EXPECT_FALSE(Near(f.At(165, 97), kBackgroundPx));
+    }
+}
+
 TEST_F(HeadlessRenderTest, NearerThingsCoverFartherOnes) {
     Engine engine;
     Display display(DisplayConfig{.headless = true, .size = kOut});
