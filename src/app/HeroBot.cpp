@@ -1,11 +1,16 @@
 #include "app/HeroBot.h"
 
+#include "combat/KnifeObs.h"
+#include "combat/NailObs.h"
 #include "combat/ZombieObs.h"
+#include "core/CameraFollow.h"
 #include "core/GameData.h"
 #include "core/PlayerController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "streaming/CreateSectionManager.h"
 
 #include <algorithm>
@@ -21,10 +26,16 @@ constexpr float kFireReach = 18.0f;
 constexpr float kHoldDistance = 7.0f;
 // An enemy this close behind is worth turning round for.
 constexpr float kTurnDistance = 6.0f;
-// Low health: step back for a moment when an enemy is at the hero's face.
+// The bot steps back for a moment when the enemy ahead is about to have the hero in reach, and earlier
+// when its health is low.
 constexpr float kLowHealth = 0.3f;
-constexpr float kFaceDistance = 2.5f;
-constexpr float kRetreatTime = 0.6f;
+constexpr float kReachMargin = 1.0f;
+constexpr float kLowHealthReachMargin = 3.0f;
+constexpr float kRetreatTime = 0.5f;
+// The height the hero fills, and how far ahead it looks for blades and nails.
+constexpr float kHeroBottom = 0.0f;
+constexpr float kHeroTop = 2.6f;
+constexpr float kHazardLookAhead = 3.5f;
 
 }  // namespace
 
@@ -39,7 +50,8 @@ HeroBot::Intent HeroBot::Decide(const View& view, float dt) {
             return intent;
         }
     }
-    if (view.health < kLowHealth && view.ahead < kFaceDistance) {
+    const float margin = view.health < kLowHealth ? kLowHealthReachMargin : kReachMargin;
+    if (view.roomBehind && view.ahead < view.aheadReach + margin) {
         retreatLeft_ = kRetreatTime;
         intent.left = true;
         return intent;
@@ -62,13 +74,41 @@ HeroBot::Intent HeroBot::Decide(const View& view, float dt) {
         return intent;
     }
     intent.fire = view.ahead < kFireReach;
-    intent.right = view.ahead > kHoldDistance;
+    intent.right = view.ahead > kHoldDistance && !view.hazardAhead;
     return intent;
 }
 
-HeroBot::View HeroBot::Look(PlayerController* hero) const {
+bool HeroBot::HazardAhead(float heroX) {
+    std::unordered_map<const Collider*, Span> spans;
+    bool hazard = false;
+    const glm::vec3 centre(heroX + kHazardLookAhead * 0.5f, kHeroTop * 0.5f, 0.0f);
+    for (Collider* c : Physics::OverlapSphere(centre, kHazardLookAhead + 2.0f)) {
+        if (!c->enabled() || !c->gameObject()->CompareTag("Item")) continue;
+        GameObject* go = c->gameObject();
+        if (!go->GetComponentInParent<KnifeObs>() && !go->GetComponentInParent<NailObs>()) continue;
+        glm::vec3 min, max;
+        c->GetBounds(min, max);
+        if (max.x < heroX || min.x > heroX + kHazardLookAhead) continue;
+        const Span now{min.y, max.y};
+        spans[c] = now;
+        const bool inTheWay = now.bottom < kHeroTop && now.top > kHeroBottom;
+        bool closing = false;
+        if (auto it = lastSpans_.find(c); it != lastSpans_.end()) {
+            // A blade coming down from above, or nails coming up from below.
+            closing = (now.bottom >= kHeroTop && now.bottom < it->second.bottom) ||
+                      (now.top <= kHeroBottom && now.top > it->second.top);
+        }
+        hazard = hazard || inTheWay || closing;
+    }
+    lastSpans_ = std::move(spans);
+    return hazard;
+}
+
+HeroBot::View HeroBot::Look(PlayerController* hero) {
     View view;
     const float x = hero->transform()->position().x;
+    view.hazardAhead = HazardAhead(x);
+    if (CameraFollow* camera = CameraFollow::Instance()) view.roomBehind = x > camera->xMin + 1.0f;
     view.facesRight = hero->curFaceDirection == FaceDirection::Right;
     if (GameData* data = GameData::Instance(); data && data->maxHp > 0.0f)
         view.health = data->curHp() / data->maxHp;
@@ -78,10 +118,12 @@ HeroBot::View HeroBot::Look(PlayerController* hero) const {
             auto* obs = z->GetComponent<ZombieObs>();
             if (!obs || !obs->isActive) continue;
             const float dx = z->transform()->position().x - x;
-            if (dx >= 0.0f)
+            if (dx >= 0.0f) {
+                if (dx < view.ahead) view.aheadReach = obs->attackRange;
                 view.ahead = std::min(view.ahead, dx);
-            else
+            } else {
                 view.behind = std::min(view.behind, -dx);
+            }
         }
     }
     return view;

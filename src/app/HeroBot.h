@@ -1,11 +1,15 @@
 #pragma once
 // The --bot player. It walks right, stops to shoot when an enemy is in front within reach, turns to
-// shoot one that is close behind, steps back when its health is low and an enemy is at its face, and
-// goes back to the other gun when the one in hand runs dry. Headless runs play whole levels with it.
+// shoot one that is close behind, steps back out of reach of the enemy ahead (earlier when its health is
+// low), and
+// waits for a blade or nail bed ahead to get out of its way. Headless runs play whole levels with it.
 #include "platform/engine/Component.h"
+
+#include <unordered_map>
 
 namespace hl {
 
+class Collider;
 class PlayerController;
 
 class HeroBot : public Component {
@@ -19,6 +23,11 @@ class HeroBot : public Component {
         float behind = 1e9f;
         float health = 1.0f;
         bool facesRight = true;
+        // A blade or nail bed just ahead is in the hero's way, or on its way into it.
+        bool hazardAhead = false;
+        // The attack range of the nearest enemy ahead, and whether the camera leaves room to back off.
+        float aheadReach = 0.0f;
+        bool roomBehind = true;
     };
     // What it does with the buttons.
     struct Intent {
@@ -32,7 +41,14 @@ class HeroBot : public Component {
     void Update() override;
 
   private:
-    View Look(PlayerController* hero) const;
+    View Look(PlayerController* hero);
+    bool HazardAhead(float heroX);
+    // Where each nearby obstacle's contact area reached last frame (bottom, top), to tell which way it moves.
+    struct Span {
+        float bottom = 0.0f;
+        float top = 0.0f;
+    };
+    std::unordered_map<const Collider*, Span> lastSpans_;
     float retreatLeft_ = 0.0f;
     bool turning_ = false;
 };

@@ -196,8 +196,14 @@ Routine ZombieObs::StartMove() {
         co_await NextFrame();
     }
     startMove_ = 0;
-    // A boss of a campaign level waits until the HUD sees it arrive.
-    isCanBeAttacke = !(IsBossType(zombieType) && PlayerData::Instance().IsLevelGameMode());
+    // A boss of a campaign level waits until the HUD sees it arrive. The HUD may see it arrive while it
+    // is still climbing out of the ground: then it stays attackable and stands until the HUD lets it walk.
+    const bool waitsForHud = IsBossType(zombieType) && PlayerData::Instance().IsLevelGameMode();
+    if (waitsForHud && isCanBeAttacke) {
+        ShowHealthBar(true);
+        co_return;
+    }
+    isCanBeAttacke = !waitsForHud;
     // The tutorial guide will hold enemies here while it shows the hero around (its isZombieMove); until
     // the guide is in the game, enemies may always move.
     if (zombieAnimtor) zombieAnimtor->Walk();
@@ -259,7 +265,12 @@ void ZombieObs::FixedUpdate() {
     }
     SetBodyVelocity(moveDelta);
     UpdateDistanceToPlayer(distanceToPlayer);
-    PlaceHealthBar();
+}
+
+void ZombieObs::LateUpdate() {
+    // The bar follows the enemy on screen every frame, after the camera has moved, also while the enemy
+    // stands (a boss held by the HUD on arrival) or the game is paused.
+    if (bloodProgress && bloodProgress->gameObject()->activeSelf()) PlaceHealthBar();
 }
 
 Routine ZombieObs::Attack() {
@@ -458,7 +469,10 @@ void ZombieObs::SetAnimtorSpeed(float speed) {
 }
 
 void ZombieObs::ShowHealthBar(bool show) {
-    if (bloodProgress) bloodProgress->gameObject()->SetActive(show);
+    if (!bloodProgress) return;
+    // Placed before it shows, so a bar reused from the pool never flashes at its last enemy's spot.
+    if (show) PlaceHealthBar();
+    bloodProgress->gameObject()->SetActive(show);
 }
 
 void ZombieObs::UpdateHealthBar() {

@@ -111,6 +111,7 @@ class ZombieObs : public ItemBase {
     // Turns towards the hero: rotation (0, 0, 0) and +x while behind it, (0, 180, 0) and −x otherwise.
     void CheckFaceToPlayer();
 
+    void LateUpdate() override;
     void Load(const Fields& fields) override;
 
   protected:

@@ -22,8 +22,13 @@ TEST(HeroBotTest, DecidesFromWhatItSees) {
         {"enemy close behind, facing left: shoot it", {kNone, 3.0f, 1.0f, false}, false, false, true},
         {"behind is farther than ahead: keep facing the road", {4.0f, 5.0f, 1.0f, true}, false, false, true},
         {"nothing behind, facing left: face the road again", {10.0f, kNone, 1.0f, false}, false, true, false},
-        {"low health, enemy at the face: step back", {2.0f, kNone, 0.2f, true}, true, false, false},
-        {"low health, enemy not at the face: fight", {5.0f, kNone, 0.2f, true}, false, false, true},
+        {"about to be in reach: step back", {2.5f, kNone, 1.0f, true, false, 2.0f}, true, false, false},
+        {"a big enemy's longer reach: step back earlier", {4.5f, kNone, 1.0f, true, false, 4.0f}, true, false, false},
+        {"out of reach: stand and shoot", {3.5f, kNone, 1.0f, true, false, 2.0f}, false, false, true},
+        {"low health: step back earlier", {4.5f, kNone, 0.2f, true, false, 2.0f}, true, false, false},
+        {"low health, still well out of reach: fight", {5.5f, kNone, 0.2f, true, false, 2.0f}, false, false, true},
+        {"no room behind: fight", {1.0f, kNone, 1.0f, true, false, 2.0f, false}, false, false, true},
+        {"a blade in the way: wait, still shooting", {15.0f, kNone, 1.0f, true, true}, false, false, true},
     };
     for (const Case& c : cases) {
         HeroBot bot;
@@ -36,12 +41,12 @@ TEST(HeroBotTest, DecidesFromWhatItSees) {
 
 TEST(HeroBotTest, StepsBackForAMomentThenFightsAgain) {
     HeroBot bot;
-    const HeroBot::View close{2.0f, kNone, 0.2f, true};
+    const HeroBot::View close{2.0f, kNone, 0.2f, true, false, 2.0f};
     const float dt = 0.25f;
     EXPECT_TRUE(bot.Decide(close, dt).left);
-    // Still stepping back for the rest of the 0.6 s, whatever it sees.
+    // Still stepping back for the rest of the 0.5 s, whatever it sees.
     const HeroBot::View far{10.0f, kNone, 0.2f, false};
-    for (int i = 0; i < 2; ++i) EXPECT_TRUE(bot.Decide(far, dt).left) << i;
+    EXPECT_TRUE(bot.Decide(far, dt).left);
     const HeroBot::Intent after = bot.Decide(far, dt);
     EXPECT_FALSE(after.left);
     EXPECT_TRUE(after.right);

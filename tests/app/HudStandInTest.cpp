@@ -60,6 +60,19 @@ TEST_F(HudStandInTest, TheBossWarningClearsTheRoadAndTheBossFightsOnceNear) {
     EXPECT_TRUE(boss->isMoving);
 }
 
+TEST_F(HudStandInTest, ABossMetWhileItClimbsOutStaysAttackableAndStanding) {
+    manager_->HudShowBossComing.Invoke("BossComing");
+    Run(5.1f);
+    ASSERT_TRUE(hud_->fixedUpdateFlag);
+    ZombieObs* boss = Spawn("SecTest_Boss", 9, 10.0f);
+    Run(0.04f);
+    EXPECT_TRUE(boss->isCanBeAttacke);
+    // Its entrance ends a second later; it must not take back what the HUD gave it.
+    Run(1.2f);
+    EXPECT_TRUE(boss->isCanBeAttacke);
+    EXPECT_FALSE(boss->isMoving);
+}
+
 TEST_F(HudStandInTest, AWaveWarningOnlyWarns) {
     ZombieObs* walker = Spawn("SecTest_Zombie", 1, 30.0f);
     manager_->HudShowBossComing.Invoke("WaveComing");
