@@ -5,13 +5,13 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/HeroLocator.h"
+#include "core/RunClock.h"
 #include "core/PlayerController.h"
 #include "data/BossDescData.h"
 #include "data/ModelData.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "streaming/CreateSectionManager.h"
 
@@ -25,16 +25,6 @@ constexpr float kBossComingShowTime = 3.0f;
 constexpr float kBossNearDistance = 16.0f;
 constexpr int kFirstViolentWeapon = 700;
 constexpr int kLastViolentWeapon = 799;
-
-// Counts game seconds on frames when the game is not paused.
-Routine UnpausedWait(float seconds) {
-    float left = seconds;
-    while (left > 0.0f) {
-        co_await NextFrame();
-        GameData* data = GameData::Instance();
-        if (!data || !data->isPause) left -= Time::deltaTime();
-    }
-}
 
 }  // namespace
 
@@ -94,7 +84,7 @@ void HudStandIn::UpdateMP(float value) {
 
 Routine HudStandIn::ViolentCountdown() {
     GameData* data = GameData::Instance();
-    co_await UnpausedWait(data ? data->violentTime : 0.0f);
+    co_await RunClock::Wait(data ? data->violentTime : 0.0f);
     violent_ = 0;
     EndViolentState();
 }
@@ -137,9 +127,9 @@ void HudStandIn::ShowBossComing(std::string tipType) {
 }
 
 Routine HudStandIn::BossComing(bool isBoss) {
-    co_await UnpausedWait(kBossComingShowTime);
+    co_await RunClock::Wait(kBossComingShowTime);
     if (!isBoss) co_return;
-    co_await UnpausedWait(2.0f);
+    co_await RunClock::Wait(2.0f);
     if (CreateSectionManager* sections = CreateSectionManager::Instance()) {
         sections->stopCreateZombie = true;
         sections->RecycleAllZombieWithoutBoss();
@@ -154,7 +144,7 @@ Routine HudStandIn::BossComing(bool isBoss) {
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeView(14.0f);
     if (hero && hero->curFaceDirection == FaceDirection::Left) {
         hero->SetRightButtonPressState(true);
-        co_await UnpausedWait(0.1f);
+        co_await RunClock::Wait(0.1f);
         hero->SetRightButtonPressState(false);
     }
 }
@@ -176,9 +166,9 @@ void HudStandIn::FixedUpdate() {
 }
 
 Routine HudStandIn::BossText(ZombieObs* boss) {
-    co_await UnpausedWait(0.5f);
+    co_await RunClock::Wait(0.5f);
     Log::Info("HUD boss text: {}", BossDescData::Instance().GetDescStr(static_cast<int>(boss->zombieType)));
-    co_await UnpausedWait(3.0f);
+    co_await RunClock::Wait(3.0f);
     ResumeGame();
 }
 
@@ -191,7 +181,7 @@ void HudStandIn::ResumeGame() {
 }
 
 Routine HudStandIn::BossWalkAgain(ZombieObs* boss) {
-    co_await UnpausedWait(1.0f);
+    co_await RunClock::Wait(1.0f);
     if (boss->isActive) boss->SetZombieWalk();
 }
 

@@ -34,12 +34,7 @@ void FlyBomb::Explore() {
     const glm::vec3 at = transform()->position();
     SceneParticleController::Play("FX_feidabaozha", at + glm::vec3(0.0f, 0.0f, -3.0f), kEffectTime);
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ArmFeiDanQiang);
-    std::vector<Collider*> hits;
-    Physics::OverlapSphere(at, effectRadius, LayerMask::kAll, hits);
-    for (Collider* c : hits) {
-        if (!c->gameObject()->CompareTag("ZombieBeAttack")) continue;
-        if (auto* zombie = c->gameObject()->GetComponentInParent<ZombieObs>()) zombie->BeFlyBombDamage();
-    }
+    ZombieObs::BlastAround(at, effectRadius);
     if (CameraFollow* camera = CameraFollow::Instance()) camera->Shake(kShakeStrength, kShakeTime);
     FlyBombManager::Instance().Recycle(gameObject());
 }

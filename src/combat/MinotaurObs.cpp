@@ -1,6 +1,7 @@
 #include "combat/MinotaurObs.h"
 
 #include "combat/ZombieAnimator.h"
+#include "core/RunClock.h"
 #include "platform/engine/Time.h"
 
 #include <cmath>
@@ -26,15 +27,12 @@ void MinotaurObs::UpdateDistanceToPlayer(float distance) {
 Routine MinotaurObs::Charge() {
     if (zombieAnimtor) zombieAnimtor->StartSkill();
     SetBodyVelocity(glm::vec3(0.0f));
-    for (float left = kChargeStepTime; left > 0.0f; left -= UnpausedDeltaTime())
-        co_await NextFrame();
+    co_await RunClock::Wait(kChargeStepTime);
     SetBodyVelocity(moveDiretion * kChargeSpeed);
-    for (float left = kChargeStepTime; left > 0.0f; left -= UnpausedDeltaTime())
-        co_await NextFrame();
+    co_await RunClock::Wait(kChargeStepTime);
     SetBodyVelocity(glm::vec3(0.0f));
     if (zombieAnimtor) zombieAnimtor->StopSkill();
-    for (float left = kChargeStepTime; left > 0.0f; left -= UnpausedDeltaTime())
-        co_await NextFrame();
+    co_await RunClock::Wait(kChargeStepTime);
     charge_ = 0;
     if (zombieAnimtor) zombieAnimtor->Walk();
     isMoving = true;

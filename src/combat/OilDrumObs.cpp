@@ -39,12 +39,7 @@ void OilDrumObs::Explode() {
     SceneParticleController::Play(kEffectName, at + glm::vec3(0.0f, 0.0f, -3.0f), kEffectTime);
     if (CameraFollow* camera = CameraFollow::Instance()) camera->Shake(kShakeStrength, kShakeTime);
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ArmFeiDanQiang);
-    std::vector<Collider*> hits;
-    Physics::OverlapSphere(at, effectRadius, LayerMask::kAll, hits);
-    for (Collider* c : hits) {
-        if (!c->gameObject()->CompareTag("ZombieBeAttack")) continue;
-        if (auto* zombie = c->gameObject()->GetComponentInParent<ZombieObs>()) zombie->BeFlyBombDamage();
-    }
+    ZombieObs::BlastAround(at, effectRadius);
     Recycle();
 }
 

@@ -1,6 +1,7 @@
 #include "combat/SpiderObs.h"
 
 #include "combat/ZombieAnimator.h"
+#include "core/RunClock.h"
 #include "platform/engine/Time.h"
 
 #include <cmath>
@@ -26,8 +27,7 @@ void SpiderObs::UpdateDistanceToPlayer(float distance) {
 Routine SpiderObs::Leap() {
     if (zombieAnimtor) zombieAnimtor->MoveAttack();
     SetBodyVelocity(moveDiretion * kLeapSpeed);
-    for (float left = kLeapTime; left > 0.0f; left -= UnpausedDeltaTime())
-        co_await NextFrame();
+    co_await RunClock::Wait(kLeapTime);
     leap_ = 0;
     isMoving = true;
 }

@@ -6,6 +6,7 @@
 #include "core/HeroLocator.h"
 #include "core/PlayerController.h"
 #include "core/PlayerSelfSkill.h"
+#include "core/RunClock.h"
 #include "data/ZombieItemData.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/Fields.h"
@@ -17,6 +18,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Figure.h"
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace hl {
 
@@ -173,14 +177,6 @@ void ZombieObs::SetData(int rowId) {
     startMove_ = StartRoutine(StartMove());
 }
 
-float ZombieObs::UnpausedDeltaTime() {
-    return IsGamePaused() ? 0.0f : Time::deltaTime();
-}
-
-bool ZombieObs::IsGamePaused() {
-    GameData* data = GameData::Instance();
-    return data && data->isPause;
-}
 
 void ZombieObs::SetBodyVelocity(const glm::vec3& velocity) {
     if (thisRigid) thisRigid->SetVelocity(velocity);
@@ -190,8 +186,7 @@ Routine ZombieObs::StartMove() {
     if (AudioManger::HasInstance())
         AudioManger::Instance().PlaySound(SoundName::ZombieShow, ZombieTypeName(zombieType));
     if (hasBornAnimation) {
-        for (float left = ZombieAnimator::kBornTriggerTime; left > 0.0f; left -= UnpausedDeltaTime())
-            co_await NextFrame();
+        co_await RunClock::Wait(ZombieAnimator::kBornTriggerTime);
     } else {
         co_await NextFrame();
     }
@@ -224,7 +219,7 @@ void ZombieObs::CheckFaceToPlayer() {
 }
 
 void ZombieObs::FixedUpdate() {
-    if (IsGamePaused()) {
+    if (RunClock::IsPaused()) {
         // A win pauses the run without telling the enemies; bodies that keep their velocity would slide on.
         if (isActive) SetBodyVelocity(glm::vec3(0.0f));
         return;
@@ -279,8 +274,7 @@ Routine ZombieObs::Attack() {
     curMoveSpeed = attackMoveSpeed;
     // The wind-up is fixed when the blow starts: slow motion stretches it, a later change does not.
     const float windUp = kAttackHitDelay / CurrentBulletTime();
-    for (float left = windUp; left > 0.0f; left -= UnpausedDeltaTime())
-        co_await NextFrame();
+    co_await RunClock::Wait(windUp);
     attack_ = 0;
     if (!isActive) co_return;
     if (std::fabs(distanceToPlayer) <= attackRange) {
@@ -403,6 +397,15 @@ void ZombieObs::BeFlyBombDamage() {
         Dead();
     else if (zombieAnimtor)
         zombieAnimtor->BeAttack();
+}
+
+void ZombieObs::BlastAround(const glm::vec3& at, float radius) {
+    std::vector<Collider*> hits;
+    Physics::OverlapSphere(at, radius, LayerMask::kAll, hits);
+    for (Collider* c : hits) {
+        if (!c->gameObject()->CompareTag("ZombieBeAttack")) continue;
+        if (auto* zombie = c->gameObject()->GetComponentInParent<ZombieObs>()) zombie->BeFlyBombDamage();
+    }
 }
 
 void ZombieObs::BeBulletTime() {

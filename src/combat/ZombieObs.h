@@ -100,6 +100,8 @@ class ZombieObs : public ItemBase {
     bool BeAttack(float damage, const glm::vec3& hurtPos, bool isCritical);
     // A bomb or drum blast, or the hero's violent burst: a fixed share of the full health.
     void BeFlyBombDamage();
+    // A blast at `at`: every enemy with a hit area within `radius` takes its bomb share.
+    static void BlastAround(const glm::vec3& at, float radius);
     void BeBulletTime();
     void StopBulletTime();
     void Pause(bool isPause);
@@ -115,9 +117,6 @@ class ZombieObs : public ItemBase {
     void Load(const Fields& fields) override;
 
   protected:
-    // Skips the frames on which the run is paused; the routines of an enemy count their waits with it.
-    static float UnpausedDeltaTime();
-    static bool IsGamePaused();
     // The body's velocity, when the enemy has a body.
     void SetBodyVelocity(const glm::vec3& velocity);
 
