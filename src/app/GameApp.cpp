@@ -46,7 +46,8 @@ GameApp::~GameApp() {
 }
 
 const char* GameApp::DefaultScene() {
-    return Scenes::kStreet;
+    // Until the menus are in, the game opens straight onto a run of the selected level.
+    return Scenes::kGame;
 }
 
 std::vector<std::string> GameApp::SceneNames() {

@@ -25,6 +25,7 @@ TEST(StreetScene, HeadlessRunWritesAScreenshotWithArtAndText) {
     o.headless = true;
     o.speedMax = true;
     o.frames = 20;
+    o.scene = "street";
     o.dataDir = dir.path().string();
     o.screenshot = (dir.path() / "shot.png").string();
     {
