@@ -17,19 +17,8 @@
 namespace hl {
 namespace {
 
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
-bool Mentions(const std::vector<std::string>& problems, const std::string& fragment) {
-    for (const std::string& p : problems) {
-        if (p.find(fragment) != std::string::npos) return true;
-    }
-    return false;
-}
+using test::Join;
+using test::Mentions;
 
 // The fixture's level tables and templates: every first row is sound, the others each show a fault.
 class LevelContentValidatorTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "data/ScopedAssetsRoot.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,8 @@
 namespace hl {
 namespace {
 
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
-bool Mentions(const std::vector<std::string>& problems, const std::string& fragment) {
-    for (const std::string& p : problems) {
-        if (p.find(fragment) != std::string::npos) return true;
-    }
-    return false;
-}
+using test::Join;
+using test::Mentions;
 
 TEST(ObstacleDataTest, ABrokenOrMissingDamageIsLoggedAndReadsZero) {
     ObstacleData::ResetInstance();

@@ -21,4 +21,18 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+bool Mentions(const std::vector<std::string>& problems, const std::string& fragment) {
+    for (const std::string& p : problems) {
+        if (p.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace hl::test

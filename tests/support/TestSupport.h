@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the tests: a component that records its lifecycle calls, and a fresh temporary
-// data folder per test.
+// Helpers shared by the tests: a component that records its lifecycle calls, a fresh temporary data
+// folder per test, and the reading of validators' problem lists.
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
@@ -30,6 +30,10 @@ class Recorder : public Component {
     int updates = 0;
     int lateUpdates = 0;
 };
+
+// Problem lists as the validators report them: one per line, and whether any line holds a fragment.
+std::string Join(const std::vector<std::string>& lines);
+bool Mentions(const std::vector<std::string>& problems, const std::string& fragment);
 
 // A temporary folder removed at the end of the test.
 class TempDir {
