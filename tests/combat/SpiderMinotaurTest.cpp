@@ -9,7 +9,7 @@
 namespace hl {
 namespace {
 
-class SpecialEnemyTest : public test::EnemyTestWorld {
+class SpiderMinotaurTest : public test::EnemyTestWorld {
   protected:
     void PauseGame(bool on) {
         data_->IsPause(on);
@@ -17,7 +17,7 @@ class SpecialEnemyTest : public test::EnemyTestWorld {
     }
 };
 
-TEST_F(SpecialEnemyTest, ASpiderLeapsFromBeyondFifteenUnitsThenWaitsTwoSecondsOfWalking) {
+TEST_F(SpiderMinotaurTest, ASpiderLeapsFromBeyondFifteenUnitsThenWaitsTwoSecondsOfWalking) {
     struct Case {
         float x;
         bool leaps;
@@ -57,7 +57,7 @@ TEST_F(SpecialEnemyTest, ASpiderLeapsFromBeyondFifteenUnitsThenWaitsTwoSecondsOf
     }
 }
 
-TEST_F(SpecialEnemyTest, ALeapHoldsThroughAPauseAndAnAnimationEventMayEndItEarly) {
+TEST_F(SpiderMinotaurTest, ALeapHoldsThroughAPauseAndAnAnimationEventMayEndItEarly) {
     auto* spider = SpawnWalking<SpiderObs>("EnmTest_Spider", 4, 20.0f);
     Run(0.02f);
     Run(0.5f);
@@ -77,7 +77,7 @@ TEST_F(SpecialEnemyTest, ALeapHoldsThroughAPauseAndAnAnimationEventMayEndItEarly
     EXPECT_FLOAT_EQ(VelocityX(spider), -2.0f);
 }
 
-TEST_F(SpecialEnemyTest, AMinotaurChargesOnlyFromBeyondTenUnits) {
+TEST_F(SpiderMinotaurTest, AMinotaurChargesOnlyFromBeyondTenUnits) {
     for (float x : {10.0f, 10.1f}) {
         SCOPED_TRACE(x);
         hero_->transform()->SetPosition(glm::vec3(0.0f));
@@ -115,7 +115,7 @@ TEST_F(SpecialEnemyTest, AMinotaurChargesOnlyFromBeyondTenUnits) {
     }
 }
 
-TEST_F(SpecialEnemyTest, AMinotaurThatRunsIntoTheHeroStopsHurtsAndWalksOn) {
+TEST_F(SpiderMinotaurTest, AMinotaurThatRunsIntoTheHeroStopsHurtsAndWalksOn) {
     auto* minotaur = SpawnWalking<MinotaurObs>("EnmTest_Minotaur", 5, 12.0f);
     Run(0.02f);
     Run(0.8f);  // running
@@ -131,7 +131,7 @@ TEST_F(SpecialEnemyTest, AMinotaurThatRunsIntoTheHeroStopsHurtsAndWalksOn) {
 }
 
 // Whatever a special enemy had under way ends with its life: the corpse does not leap or charge on.
-TEST_F(SpecialEnemyTest, DeathEndsALeapOrACharge) {
+TEST_F(SpiderMinotaurTest, DeathEndsALeapOrACharge) {
     struct Case {
         const char* templateName;
         int row;
