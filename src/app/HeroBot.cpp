@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "streaming/CreateSectionManager.h"
 
@@ -79,10 +80,11 @@ HeroBot::Intent HeroBot::Decide(const View& view, float dt) {
 }
 
 bool HeroBot::HazardAhead(float heroX) {
-    std::unordered_map<const Collider*, Span> spans;
+    spans_.clear();
     bool hazard = false;
     const glm::vec3 centre(heroX + kHazardLookAhead * 0.5f, kHeroTop * 0.5f, 0.0f);
-    for (Collider* c : Physics::OverlapSphere(centre, kHazardLookAhead + 2.0f)) {
+    Physics::OverlapSphere(centre, kHazardLookAhead + 2.0f, LayerMask::kAll, hits_);
+    for (Collider* c : hits_) {
         if (!c->enabled() || !c->gameObject()->CompareTag("Item")) continue;
         GameObject* go = c->gameObject();
         if (!go->GetComponentInParent<KnifeObs>() && !go->GetComponentInParent<NailObs>()) continue;
@@ -90,17 +92,18 @@ bool HeroBot::HazardAhead(float heroX) {
         c->GetBounds(min, max);
         if (max.x < heroX || min.x > heroX + kHazardLookAhead) continue;
         const Span now{min.y, max.y};
-        spans[c] = now;
+        spans_.push_back({c, now});
         const bool inTheWay = now.bottom < kHeroTop && now.top > kHeroBottom;
         bool closing = false;
-        if (auto it = lastSpans_.find(c); it != lastSpans_.end()) {
+        for (const auto& [seen, last] : lastSpans_) {
+            if (seen != c) continue;
             // A blade coming down from above, or nails coming up from below.
-            closing = (now.bottom >= kHeroTop && now.bottom < it->second.bottom) ||
-                      (now.top <= kHeroBottom && now.top > it->second.top);
+            closing = (now.bottom >= kHeroTop && now.bottom < last.bottom) ||
+                      (now.top <= kHeroBottom && now.top > last.top);
         }
         hazard = hazard || inTheWay || closing;
     }
-    lastSpans_ = std::move(spans);
+    lastSpans_.swap(spans_);
     return hazard;
 }
 

@@ -5,7 +5,8 @@
 // waits for a blade or nail bed ahead to get out of its way. Headless runs play whole levels with it.
 #include "platform/engine/Component.h"
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace hl {
 
@@ -48,7 +49,10 @@ class HeroBot : public Component {
         float bottom = 0.0f;
         float top = 0.0f;
     };
-    std::unordered_map<const Collider*, Span> lastSpans_;
+    // The few obstacles near the hero, this frame and last; kept between frames so looking allocates nothing.
+    std::vector<std::pair<const Collider*, Span>> spans_;
+    std::vector<std::pair<const Collider*, Span>> lastSpans_;
+    std::vector<Collider*> hits_;
     float retreatLeft_ = 0.0f;
     bool turning_ = false;
 };
