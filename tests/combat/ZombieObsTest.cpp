@@ -394,7 +394,7 @@ TEST_F(ZombieObsTest, TheBossHealthBarShowsAfterTheEntranceFollowsHitsAndGoesOnD
             // Placed before the step moved the body on.
             EXPECT_NEAR(at.x, expected.x, 2.0f);
             EXPECT_NEAR(at.y, expected.y, 0.5f);
-            EXPECT_FLOAT_EQ(at.z, 0.0f);
+            EXPECT_NEAR(at.z, 0.0f, 1e-4f);  // through the boss's own transform: float rounding only
         } else {
             EXPECT_EQ(bar->transform()->position(), p);
         }
