@@ -15,14 +15,9 @@ namespace hl {
 void OnceWeapon::SetData(int weaponId) {
     Weapon::SetData(weaponId);
     const WeaponData& table = WeaponData::Instance();
-    coolTime = table.GetCoolTime(id);
-    damage = table.GetDamage(id);
-    critical = table.GetCritical(id);
-    isCanHoldToFire = table.GetIsCanHoldToFire(id);
     bulletName = table.GetBulletPrefabName(id);
     bulletSpeed = table.GetBulletSpeed(id);
     soundName = table.GetSoundName(id);
-    useBulletCount = table.GetUseBulletCount(id);
     bulletThroughNum = table.GetBulletThroughNum(id);
     coolTimeCount = 0.0f;
     reportedMissingBullet_ = false;

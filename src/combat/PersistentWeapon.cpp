@@ -11,12 +11,6 @@ namespace hl {
 void PersistentWeapon::SetData(int weaponId) {
     Weapon::SetData(weaponId);
     const WeaponData& table = WeaponData::Instance();
-    coolTime = table.GetCoolTime(id);
-    damage = table.GetDamage(id);
-    critical = table.GetCritical(id);
-    isCanHoldToFire = table.GetIsCanHoldToFire(id);
-    useBulletCount = table.GetUseBulletCount(id);
-
     weaponPool = PoolManager::Get("WeaponPool");
     if (laserTrans) {
         weaponPool->Despawn(laserTrans);

@@ -13,8 +13,15 @@
 namespace hl {
 
 void Weapon::SetData(int weaponId) {
+    const WeaponData& table = WeaponData::Instance();
     id = weaponId;
-    quickClickFireReducePercent = WeaponData::Instance().GetQuickClickFireReducePercent(weaponId);
+    quickClickFireReducePercent = table.GetQuickClickFireReducePercent(weaponId);
+    // What every kind of gun reads from its row.
+    coolTime = table.GetCoolTime(id);
+    damage = table.GetDamage(id);
+    critical = table.GetCritical(id);
+    isCanHoldToFire = table.GetIsCanHoldToFire(id);
+    useBulletCount = table.GetUseBulletCount(id);
 }
 
 Weapon::DamageRoll Weapon::RollDamage(float baseDamage, float criticalPercent) {
