@@ -19,7 +19,7 @@ AudioToolkit::AudioToolkit(Output output) : AudioToolkit(Settings{output, {}, fa
 
 AudioToolkit::AudioToolkit(const Settings& settings)
     : cacheFolder_(settings.cacheFolder), clock_([] { return Time::realtimeAsDouble(); }) {
-    if (settings.output == Output::Device) device_.Open();
+    if (settings.output == Output::Device) device_.Open(settings.renderUnheard);
     renders_ = device_.heard() || settings.renderUnheard;
     bank_ = std::make_unique<SoundBank>(sampleRate(), cacheFolder_);
 }

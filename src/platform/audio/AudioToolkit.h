@@ -31,6 +31,7 @@ class AudioToolkit {
         Output output = Output::Device;
         // Where rendered sounds are kept between launches; empty keeps them in memory only.
         std::filesystem::path cacheFolder;
+        // Render, and open even SDL's dummy driver, though nobody hears it (tests of the mixer path, tools).
         bool renderUnheard = false;
     };
 

@@ -19,8 +19,14 @@ MixerDevice::~MixerDevice() {
     Close();
 }
 
-bool MixerDevice::Open() {
+bool MixerDevice::Open(bool evenDummy) {
     if (open_) return true;
+    // The hint reads the environment's SDL_AUDIODRIVER first, as SDL itself does.
+    if (const char* wanted = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        !evenDummy && wanted && SDL_strcasecmp(wanted, "dummy") == 0) {
+        Log::Info("audio: dummy driver; sounds are counted, not played");
+        return false;
+    }
     if (s_inUse) {
         Log::Warning("audio: the device is already in use; this toolkit runs silent");
         return false;

@@ -19,7 +19,9 @@ class MixerDevice {
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
 
-    bool Open();
+    // SDL's dummy driver is opened only when asked for (tests of the mixer path): it plays to nobody,
+    // costs a thread, and holds up the exit by its drain.
+    bool Open(bool evenDummy = false);
     void Close();
     bool isOpen() const { return open_; }
     // Open on a driver that reaches a listener: SDL's dummy driver plays to nobody.
