@@ -69,6 +69,7 @@ void CreateSectionManager::FillReport(nlohmann::ordered_json& out) const {
     out["wavesReleased"] = s.wavesReleased;
     out["enemiesSpawned"] = s.enemiesSpawned;
     out["liveEnemies"] = s.liveEnemies;
+    out["aheadOfHero"] = s.maxAheadOfHero;
 }
 
 void CreateSectionManager::CountSectionDestroyed() {
@@ -84,6 +85,7 @@ void CreateSectionManager::Init() {
     maxZombieCountFlag = false;
     stopCreateZombie = false;
     stats_ = Stats{};
+    heroTableIndex_ = 0;
     nextSectionPosition_ = glm::vec3(-3.0f, 0.0f, 0.0f);
 
     sectionIdList.clear();
@@ -162,6 +164,7 @@ GameObject* CreateSectionManager::CreateSection() {
     zombieSectionTable[tableIndex] = section;
     section->IsLastSection = !IsEndless() && sectionCount == sectionIndex + 1;
     ++stats_.sectionsCreated;
+    stats_.maxAheadOfHero = std::max(stats_.maxAheadOfHero, tableIndex - heroTableIndex_);
     Log::Info("section {} created: {}{}", tableIndex, go->name, section->IsLastSection ? " (last)" : "");
     return go;
 }
@@ -169,6 +172,11 @@ GameObject* CreateSectionManager::CreateSection() {
 ZombieSection* CreateSectionManager::GetSection(int Id) const {
     auto it = zombieSectionTable.find(Id);
     return it == zombieSectionTable.end() ? nullptr : it->second;
+}
+
+void CreateSectionManager::SetHeroSectionById(int Id) {
+    // Walking back over an older section's start does not take the hero's section back.
+    heroTableIndex_ = std::max(heroTableIndex_, Id);
 }
 
 void CreateSectionManager::ActivePreFlagById(int Id) {

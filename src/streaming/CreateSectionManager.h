@@ -41,7 +41,14 @@ class CreateSectionManager : public Component {
         int wavesReleased = 0;
         int enemiesSpawned = 0;
         int liveEnemies = 0;
+        // The furthest the newest section has been ahead of the hero's section, in sections.
+        int maxAheadOfHero = 0;
     };
+
+    // How far ahead of the hero's section a zombie group may start: up to the hero's next section.
+    // Further groups wait for the hero, so the endless mode (where the hero's arrival does not arm a
+    // group) cannot run sections and their items away ahead of him.
+    static constexpr int kMaxGroupLead = 1;
 
     bool IsTestMode = false;
     int testLevel = 0;
@@ -85,6 +92,11 @@ class CreateSectionManager : public Component {
     void RecycleSectionById(int Id);
     // The section with this sequence number, or nullptr.
     ZombieSection* GetSection(int Id) const;
+    // The hero has entered section Id's road; the furthest such section is the hero's section.
+    void SetHeroSectionById(int Id);
+    int HeroSection() const { return heroTableIndex_; }
+    // Whether section Id's zombie group may start now (it is not beyond the hero's next section).
+    bool IsWithinGroupLead(int Id) const { return Id <= heroTableIndex_ + kMaxGroupLead; }
 
     void AddZombieToList(GameObject* zombieTran);
     void RemoveZombieFromList(GameObject* zombieTran);
@@ -106,7 +118,8 @@ class CreateSectionManager : public Component {
 
     Stats stats() const;
     // Writes the counts as an object: {"created", "destroyed", "live", "zombieGroupsArmed",
-    // "wavesReleased", "enemiesSpawned", "liveEnemies"}.
+    // "wavesReleased", "enemiesSpawned", "liveEnemies", "aheadOfHero"}; "aheadOfHero" is the largest lead
+    // of the newest section over the hero's section so far.
     void FillReport(nlohmann::ordered_json& out) const;
     // For the groups and sections to keep the report's counts.
     void CountZombieGroupArmed() { ++stats_.zombieGroupsArmed; }
@@ -125,6 +138,7 @@ class CreateSectionManager : public Component {
     void ShowBossComing(const std::string& text);
     // Where the next section starts: the end of the newest section's road group.
     glm::vec3 nextSectionPosition_{0.0f};
+    int heroTableIndex_ = 0;
 
     Stats stats_;
     static inline CreateSectionManager* instance_ = nullptr;

@@ -105,6 +105,8 @@ void ZombieGroup::Update() {
     if (!preFlag || !roadFlag) return;
     CreateSectionManager* manager = CreateSectionManager::Instance();
     if (manager && manager->maxZombieCountFlag) return;
+    // Only a group that has not started can be beyond the lead: the hero's section never goes back.
+    if (manager && !manager->IsWithinGroupLead(tableIndex)) return;
     if (GamePaused()) {
         // The wait of the coming wave stands still during a pause.
         if (nextSpawnTime != 0.0f) nextSpawnTime += Time::deltaTime();

@@ -2,8 +2,9 @@
 // The enemy waves of one section. Each wave waits its own time after the previous one (the first after
 // the group starts) and then queues all its enemies; the queue is spawned one enemy at a time, deltaTime
 // apart. The group runs only while armed: the previous group has released all its waves (PreFlag) and
-// the hero has reached this section's road (RoadFlag; always set in the endless mode). Once its last
-// wave is out it arms the next section's group; once its queue is empty too it asks to be removed.
+// the hero has reached this section's road (RoadFlag; always set in the endless mode). A group beyond
+// the hero's next section waits for him even when armed. Once its last wave is out it arms the next
+// section's group; once its queue is empty too it asks to be removed.
 //
 // Release runs per frame and spawning per fixed step; both hold still while the game is paused or the
 // live-enemy cap is reached. The wait of a wave stands still during a pause.

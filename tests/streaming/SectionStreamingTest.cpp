@@ -138,6 +138,31 @@ TEST_F(SectionStreamingTest, EndlessRepeatsTheListWithoutALastSectionOrArrow) {
     EXPECT_FALSE(manager_->showArrowFlag);
 }
 
+// In the endless mode a group starts as soon as the one before has released its waves, but never beyond
+// the hero's next section: there it waits, armed, until the hero enters the section before it.
+TEST_F(SectionStreamingTest, EndlessGroupBeyondTheHerosNextSectionWaitsForHim) {
+    SetMode(true, 1);
+    manager_->Init();
+    Run(4.0f);  // the groups of sections 0 and 1 have long released their one wave each
+    ASSERT_NE(Section(2), nullptr);
+    ZombieGroup* waiting = Section(2)->zombieGroupScr;
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(waiting->PreFlag());
+    EXPECT_FALSE(waiting->createFlag);
+    EXPECT_EQ(Section(3), nullptr);
+    EXPECT_EQ(manager_->stats().maxAheadOfHero, 2);
+
+    Cross(1, false);
+    EXPECT_EQ(manager_->HeroSection(), 1);
+    Run(0.1f);
+    EXPECT_TRUE(waiting->createFlag);
+    Run(2.0f);
+    EXPECT_NE(Section(3), nullptr);  // handed over in its turn: section 3 is the hero's section + 2
+    EXPECT_EQ(manager_->stats().maxAheadOfHero, 2);
+    Cross(0, false);  // walking back does not take the hero's section back
+    EXPECT_EQ(manager_->HeroSection(), 1);
+}
+
 // The arrow shows once the armed groups' last enemy is gone while the next group waits for the hero, and
 // goes when the hero reaches that group's road. The endless mode never shows it.
 TEST_F(SectionStreamingTest, ArrowAfterTheLastEnemyInTheCampaign) {
