@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -68,10 +69,11 @@ class CreateSectionManager : public Component {
     // Once set (a boss has arrived) only the last section's zombie group may still spawn.
     bool stopCreateZombie = false;
 
-    // Parse caches shared by every run of the process. Only non-empty results are kept, so a content
-    // that failed to parse is tried again (and reported again) the next time it is needed.
+    // Parse caches shared by every run of the process. Every id is parsed (and its problems logged) once;
+    // content that gave nothing is kept as broken (an empty list, no road) and served as such, so the
+    // endless mode's laps over the same ids neither parse nor report it again.
     static inline std::unordered_map<int, std::shared_ptr<const std::vector<SectionStru>>> sectionCacheTable;
-    static inline std::unordered_map<int, RoadStru> roadCacheTable;
+    static inline std::unordered_map<int, std::optional<RoadStru>> roadCacheTable;
     static inline std::unordered_map<int, std::shared_ptr<const std::vector<ZombieWaveStru>>>
         zombieCacheTable;
     static inline std::unordered_map<int, std::shared_ptr<const std::vector<PropItemStru>>> propCacheTable;

@@ -54,22 +54,19 @@ void ZombieGroup::Init(int index) {
 
 void ZombieGroup::CreateZombieGroupById(int Id) {
     auto& cache = CreateSectionManager::zombieCacheTable;
-    if (auto it = cache.find(Id); it != cache.end() && it->second && !it->second->empty()) {
-        waveList = it->second;
-    } else {
+    auto it = cache.find(Id);
+    if (it == cache.end()) {
         const std::string source = "Data/ZombieGroupData row " + std::to_string(Id) + ", column Content";
         auto parsed = ExplainZombieGroupContentStr(ZombieGroupData::Instance().GetContent(Id), source);
+        // A group without waves stays, empty: once armed it hands over to the next section at once, so
+        // one broken row does not stop the enemies of the rest of the level.
         if (parsed.empty()) {
-            // The group stays, empty: once armed it hands over to the next section at once, so one broken
-            // row does not stop the enemies of the rest of the level.
             Log::Error("Data Error: {}: the zombie group has no wave that can be read; it releases nothing",
                        source);
-            waveList = std::make_shared<const std::vector<ZombieWaveStru>>();
-        } else {
-            waveList = std::make_shared<const std::vector<ZombieWaveStru>>(std::move(parsed));
-            cache[Id] = waveList;
         }
+        it = cache.emplace(Id, std::make_shared<const std::vector<ZombieWaveStru>>(std::move(parsed))).first;
     }
+    waveList = it->second;
     waveCount = static_cast<int>(waveList->size());
     deltaTime = ZombieGroupData::Instance().GetDeltaTime(Id);
     Transform* parent = transform()->parent();

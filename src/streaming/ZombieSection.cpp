@@ -52,20 +52,16 @@ void ZombieSection::Init(int index) {
 
 void ZombieSection::CreateSectionById(int Id) {
     auto& cache = CreateSectionManager::sectionCacheTable;
-    std::shared_ptr<const std::vector<SectionStru>> entries;
-    const std::string source = CellSource("SectionData", Id);
-    if (auto it = cache.find(Id); it != cache.end() && it->second && !it->second->empty()) {
-        entries = it->second;
-    } else {
+    auto it = cache.find(Id);
+    if (it == cache.end()) {
+        const std::string source = CellSource("SectionData", Id);
         auto parsed = ExplainSectionContentStr(SectionData::Instance().GetContent(Id), source);
-        if (parsed.empty()) {
-            Log::Error("Data Error: {}: the section has no group that can be built", source);
-            return;
-        }
-        entries = std::make_shared<const std::vector<SectionStru>>(std::move(parsed));
-        cache[Id] = entries;
+        if (parsed.empty()) Log::Error("Data Error: {}: the section has no group that can be built", source);
+        it = cache.emplace(Id, std::make_shared<const std::vector<SectionStru>>(std::move(parsed))).first;
     }
-    for (const SectionStru& entry : *entries) {
+    // A section whose content gave nothing was reported when it was parsed.
+    const std::vector<SectionStru>& entries = *it->second;
+    for (const SectionStru& entry : entries) {
         if (entry.prefabName == "ZombieGroup") {
             CreateZombieGroupById(entry.itemId);
         } else if (entry.prefabName == "RoadGroup") {
@@ -74,7 +70,7 @@ void ZombieSection::CreateSectionById(int Id) {
             CreatePropGroupById(entry.itemId);
         } else {
             Log::Error("Data Error: {}: \"{}\" is not a group kind; the rest of the section is left out",
-                       source, entry.prefabName);
+                       CellSource("SectionData", Id), entry.prefabName);
             break;
         }
     }
@@ -91,19 +87,16 @@ void ZombieSection::CreateZombieGroupById(int Id) {
 
 void ZombieSection::CreateRoadGroupById(int Id) {
     auto& cache = CreateSectionManager::roadCacheTable;
-    RoadStru road;
-    if (auto it = cache.find(Id); it != cache.end()) {
-        road = it->second;
-    } else {
+    auto it = cache.find(Id);
+    if (it == cache.end()) {
         const std::string source = CellSource("RoadGroupData", Id);
         auto parsed = ExplainRoadContentStr(RoadGroupData::Instance().GetContent(Id), source);
-        if (!parsed) {
-            Log::Error("Data Error: {}: the road group cannot be built", source);
-            return;
-        }
-        road = *parsed;
-        cache[Id] = road;
+        if (!parsed) Log::Error("Data Error: {}: the road group cannot be built", source);
+        it = cache.emplace(Id, std::move(parsed)).first;
     }
+    // Reported when it was parsed.
+    if (!it->second) return;
+    const RoadStru& road = *it->second;
     if (!itemPool) itemPool = PoolManager::Get("ItemPool");
     GameObject* go =
         itemPool->Spawn(road.prefabName, transform()->position(), transform()->rotation(), transform());

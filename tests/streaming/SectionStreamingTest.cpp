@@ -26,6 +26,7 @@ constexpr const char* kLevelRoadData =
     "2,101|109,boss\r\n"
     "3,,empty\r\n"
     "5,104|102,misspelt\r\n"
+    "6,101|105|106|102,broken in the middle\r\n"
     "10000,101|102,endless\r\n";
 constexpr const char* kSectionData =
     "ID,Content,Note\r\n"
@@ -33,6 +34,8 @@ constexpr const char* kSectionData =
     "102,RoadGroup:1|ZombieGroup:11,b\r\n"
     "103,RoadGroup:2|ZombieGroup:11,c\r\n"
     "104,RoadGroup:1|ZombeGroup:11|PropGroup:21,misspelt\r\n"
+    "105,RoadGroup:5|ZombieGroup:15|PropGroup:25,groups without content\r\n"
+    "106,RoadGroup,no id\r\n"
     "109,RoadGroup:1|ZombieGroup:19,boss\r\n";
 constexpr const char* kZombieGroupData =
     "ID,Content,DeltaTime,Note\r\n"
@@ -256,6 +259,29 @@ TEST_F(SectionStreamingTest, MisspeltKindKeepsOnlyTheGroupsBeforeIt) {
     EXPECT_TRUE(log.Contains(Log::Level::Error, "ZombeGroup"));
     EXPECT_NE(Section(1), nullptr);  // the next section is still placed at the end of the road
     EXPECT_FLOAT_EQ(Section(1)->transform()->position().x, 37.0f);
+}
+
+// Broken content is parsed and reported once per id, however often a list comes back to it.
+TEST_F(SectionStreamingTest, BrokenContentIsReportedOnceAcrossLaps) {
+    SetMode(false, 6);
+    Log::Capture log;
+    manager_->Init();
+    for (int i = 0; i < 2; ++i)
+        manager_->CreateNextSection();
+    const int errors = log.Count(Log::Level::Error);
+    EXPECT_GE(errors, 4);  // road 5, zombie group 15, prop group 25 and section 106
+    for (const char* fragment : {"Data/RoadGroupData row 5", "Data/ZombieGroupData row 15",
+                                 "Data/PropGroupData row 25", "Data/SectionData row 106"}) {
+        EXPECT_TRUE(log.Contains(Log::Level::Error, fragment)) << fragment;
+    }
+
+    // A second run of the same level: every id comes from the caches, broken ones included.
+    Log::Capture again;
+    manager_->Init();
+    for (int i = 0; i < 3; ++i)
+        manager_->CreateNextSection();
+    EXPECT_FALSE(again.HasErrors());
+    EXPECT_EQ(manager_->stats().sectionsCreated, 4);
 }
 
 TEST_F(SectionStreamingTest, SectionListSources) {
