@@ -21,6 +21,7 @@ std::vector<PropItemStru> PropGroup::ExplainPropListContentStr(const std::string
 void PropGroup::Init() {
     itemPool = PoolManager::Get("ItemPool");
     createFlag = false;
+    propList.reset();
 }
 
 void PropGroup::CreatePropGroupById(int Id) {

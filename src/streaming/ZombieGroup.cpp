@@ -43,10 +43,15 @@ void ZombieGroup::Init(int index) {
     itemPool = PoolManager::Get("ItemPool");
     tableIndex = index;
     preFlag = false;
-    roadFlag = PlayerData::Instance().IsWuJinGameMode();
+    CreateSectionManager* manager = CreateSectionManager::Instance();
+    roadFlag = manager ? manager->IsEndlessRun() : PlayerData::Instance().IsWuJinGameMode();
     nextSpawnTime = 0.0f;
     nextCreateTime = 0.0f;
     waveIndex = 0;
+    waveCount = 0;
+    waveList.reset();
+    deltaTime = 0.0f;
+    zombieSection = nullptr;
     zombieList.clear();
     createFlag = false;
     recycleFlag = false;
@@ -68,6 +73,8 @@ void ZombieGroup::CreateZombieGroupById(int Id) {
     }
     waveList = it->second;
     waveCount = static_cast<int>(waveList->size());
+    // Room for every enemy of the group at once, so that releasing waves does not grow the queue.
+    zombieList.reserve(static_cast<size_t>(TotalZombieCount()));
     deltaTime = ZombieGroupData::Instance().GetDeltaTime(Id);
     Transform* parent = transform()->parent();
     zombieSection = parent ? parent->gameObject()->GetComponent<ZombieSection>() : nullptr;
@@ -98,7 +105,31 @@ void ZombieGroup::AddZombieCount() {
         manager->AddZombieCount(TotalZombieCount());
 }
 
+bool ZombieGroup::IsManaged() const {
+    CreateSectionManager* manager = CreateSectionManager::Instance();
+    return manager && zombieSection && zombieSection->zombieGroupScr == this &&
+           manager->GetSection(tableIndex) == zombieSection;
+}
+
+bool ZombieGroup::IsLive() const {
+    return gameObject()->activeInHierarchy() && zombieSection && zombieSection->zombieGroupScr == this;
+}
+
 void ZombieGroup::Update() {
+    if (IsManaged())
+        CreateSectionManager::Instance()->StepZombieGroups();
+    else
+        ReleaseWaves();
+}
+
+void ZombieGroup::FixedUpdate() {
+    if (IsManaged())
+        CreateSectionManager::Instance()->FixedStepZombieGroups();
+    else
+        SpawnQueued();
+}
+
+void ZombieGroup::ReleaseWaves() {
     if (!preFlag || !roadFlag) return;
     CreateSectionManager* manager = CreateSectionManager::Instance();
     if (manager && manager->maxZombieCountFlag) return;
@@ -137,7 +168,7 @@ void ZombieGroup::Update() {
     }
 }
 
-void ZombieGroup::FixedUpdate() {
+void ZombieGroup::SpawnQueued() {
     if (!createFlag) return;
     CreateSectionManager* manager = CreateSectionManager::Instance();
     const bool lastSection = zombieSection && zombieSection->IsLastSection;

@@ -10,8 +10,8 @@
 // live-enemy cap is reached. The wait of a wave stands still during a pause.
 #include "data/ZombieWaveStru.h"
 #include "platform/engine/Component.h"
+#include "streaming/SpawnQueue.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +30,7 @@ class ZombieGroup : public Component {
     int waveIndex = 0;
     int waveCount = 0;
     // The spawn queue, oldest first; entries point into waveList.
-    std::deque<const ZombieItemStru*> zombieList;
+    SpawnQueue<const ZombieItemStru*> zombieList;
     bool createFlag = false;
     bool recycleFlag = false;
     int tableIndex = 0;
@@ -59,10 +59,19 @@ class ZombieGroup : public Component {
     static std::vector<ZombieItemStru> ExplainZombieListContentStr(
         const std::string& strContent, const std::string& source = "zombie list content");
 
+    // The per-frame wave release and the per-fixed-step spawning. A group of a live section is stepped
+    // by the section manager, in section order; a group on its own steps itself.
+    void ReleaseWaves();
+    void SpawnQueued();
+    // Still the zombie group of a live section (not taken away and given back as a holder).
+    bool IsLive() const;
+
     void Update() override;
     void FixedUpdate() override;
 
   private:
+    // Stepped by the section manager rather than by itself.
+    bool IsManaged() const;
     bool preFlag = false;
     bool roadFlag = false;
 };

@@ -116,7 +116,17 @@ TEST_F(PropGroupTest, RecyclingReturnsEveryItemAndRemovesTheEmptySection) {
     EXPECT_EQ(s->propGroupScr, nullptr);
     EXPECT_EQ(manager_->GetSection(0), nullptr);
     Run(0.02f);
-    EXPECT_EQ(manager_->transform()->childCount(), 0);
+    // What is left under the manager are the section's and the group's holders, parked for reuse.
+    int active = 0;
+    for (Transform* child : manager_->transform()->children())
+        active += child->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(manager_->transform()->childCount(), 2);
+    EXPECT_EQ(active, 0);
+    // The next section takes them back.
+    auto* again = manager_->TakeSectionHolder("22");
+    EXPECT_EQ(again, s);
+    EXPECT_EQ(again->gameObject()->name, "Section:22");
+    EXPECT_TRUE(again->gameObject()->activeSelf());
 }
 
 // The endless mode comes back to the same ids lap after lap: broken content is parsed and reported the
