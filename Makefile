@@ -5,7 +5,7 @@ BUILD   := build
 ASAN    := build-asan
 CMAKE_FLAGS := -DHORDELINE_WERROR=$(WERROR)
 
-.PHONY: all bootstrap build build-asan play test bench format clean
+.PHONY: all bootstrap build build-asan play test bench fuzz format clean
 
 all: build
 
@@ -37,6 +37,22 @@ test: build build-asan
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+# Runs every fuzz target for SECONDS seconds from its committed corpus (clang's libFuzzer, with the
+# sanitizers). New inputs collect in build-fuzz/corpus/<target>, findings in build-fuzz/<target>-crash-*;
+# copy a finding into fuzz/corpus/<target>/ once it is fixed, so the tests replay it.
+SECONDS ?= 60
+FUZZ    := build-fuzz
+FUZZ_TARGETS := table_loader level_content template_loader save_loader
+fuzz: bootstrap
+	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DHORDELINE_FUZZ=ON \
+		-DHORDELINE_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ)/corpus/$$t && echo "fuzz: $$t for $(SECONDS) s" && \
+		ASAN_OPTIONS=detect_leaks=1 $(FUZZ)/fuzz_$$t -max_total_time=$(SECONDS) -close_fd_mask=3 -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ)/$$t- $(FUZZ)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -46,8 +46,16 @@ const uint8_t* Bytes(const std::string& s) {
 
 std::string DesCode::PassWord() {
     std::string key = PlayerPrefs::GetString("KeyString");
-    if (key.empty()) {
-        Log::Info("key in null.");
+    if (key.empty() || !KeyBytes(key)) {
+        // A key that cannot cipher (too short, or characters of more than one byte) could never have
+        // written a save, and keeping it would fail every save from now on: it is replaced like a
+        // missing one. A save file the new key cannot read is set aside by the loader.
+        if (key.empty())
+            Log::Info("key in null.");
+        else
+            Log::Error("the preference \"KeyString\" ({} characters) cannot key the save file; a new key "
+                       "is taken from the device identifier",
+                       CharCount(key));
         const std::string& id = Device::deviceUniqueIdentifier();
         key = id.substr(0, PrefixBytes(id, 8));
         PlayerPrefs::SetString("KeyString", key);

@@ -17,9 +17,10 @@ class DesCode {
     // The save file's initialisation vector (a setting of the build, the same for reading and writing).
     static constexpr Block kSaveIV = {0x12, 0x34, 0x56, 0x78, 0x90, 0xAB, 0xCD, 0xEF};
 
-    // The key text: the preference "KeyString"; when that is empty, the first 8 characters of the
-    // device's identifier, stored in "KeyString" (and the preferences saved at once, since a save file
-    // written with a key that is then forgotten could never be read again).
+    // The key text: the preference "KeyString"; when that is empty or cannot key the cipher (see
+    // KeyBytes), the first 8 characters of the device's identifier, stored in "KeyString" (and the
+    // preferences saved at once, since a save file written with a key that is then forgotten could
+    // never be read again).
     static std::string PassWord();
 
     // Base64 of the cipher text of `encryptString`'s bytes, or nothing on any error (a key text whose

@@ -2,6 +2,7 @@
 
 #include "data/ConvertTool.h"
 #include "data/IDTool.h"
+#include "platform/engine/JsonReader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SafeFile.h"
@@ -57,9 +58,12 @@ std::string JoinList<float>(const std::vector<float>& list, const std::string& s
     return out;
 }
 
-std::optional<PlayerData::Json> ParseObject(const std::string& text) {
-    auto doc = PlayerData::Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+std::optional<PlayerData::Json> ParseObject(const std::string& text, std::string* why = nullptr) {
+    auto doc = JsonReader::Parse<PlayerData::Json>(text, why);
+    if (doc && !doc->is_object()) {
+        if (why) *why = "not a JSON object";
+        return std::nullopt;
+    }
     return doc;
 }
 
@@ -111,11 +115,14 @@ std::string PlayerData::SavePath() const {
     return FileTool::FullPath(DataFileName).string();
 }
 
-std::optional<PlayerData::Json> PlayerData::DecodeSave(const std::string& contents,
-                                                       const std::string& password) const {
+std::optional<PlayerData::Json> PlayerData::DecodeSave(const std::string& contents, const std::string& password,
+                                                       std::string* why) const {
     const auto plain = DesCode::DecryptDES(FileTool::FirstLine(contents), password);
-    if (!plain) return std::nullopt;
-    return ParseObject(*plain);
+    if (!plain) {
+        if (why) *why = "not enciphered with this installation's key, or damaged";
+        return std::nullopt;
+    }
+    return ParseObject(*plain, why);
 }
 
 void PlayerData::InitData(const std::string& fileName) {
@@ -131,8 +138,17 @@ void PlayerData::InitData(const std::string& fileName) {
     }
 
     const fs::path path = FileTool::FullPath(fileName);
+    const fs::path bak = SafeFile::BackupPath(path);
+    saveBlocked_ = false;
+    SafeFile::RemoveLeftovers(path);
     std::error_code ec;
-    if (!fs::exists(path, ec) && !fs::exists(SafeFile::BackupPath(path), ec)) {
+    std::error_code bakEc;
+    const bool exists = fs::exists(fs::status(path, ec));
+    const bool bakExists = fs::exists(fs::status(bak, bakEc));
+    // A folder that may not be searched hides whether there is a save: that is not a first start.
+    const bool unknown = (ec && SafeFile::IsAccessDenied(ec.value())) ||
+                         (bakEc && SafeFile::IsAccessDenied(bakEc.value()));
+    if (!exists && !bakExists && !unknown) {
         // First start: the defaults become the save file at once, as shipped.
         loadSource_ = LoadSource::FirstStart;
         miniJsonData = miniOriginalFileJsonData;
@@ -146,33 +162,37 @@ void PlayerData::InitData(const std::string& fileName) {
     const std::string password = DesCode::PassWord();
     Json parsed;
     const auto valid = [&](const std::string& contents) {
-        auto doc = DecodeSave(contents, password);
-        if (!doc) return false;
+        std::string why;
+        auto doc = DecodeSave(contents, password, &why);
+        if (!doc) {
+            Log::Error("{}: {}", path.string(), why);
+            return false;
+        }
         parsed = std::move(*doc);
         return true;
     };
     SafeFile::Loaded loaded = SafeFile::Load(path, valid);
+    if (loaded.denied) {
+        // Not damage: the player's progress is most likely there, behind the file's permissions.
+        Log::Error("{}: the save file cannot be opened ({}); it is left untouched, play starts from the "
+                   "default player data and nothing will be saved until the file can be read",
+                   path.string(), loaded.deniedReason);
+        loadSource_ = LoadSource::SaveFileNotOpened;
+        saveBlocked_ = true;
+        miniJsonData = miniOriginalFileJsonData;
+        return;
+    }
     if (loaded.source != SafeFile::Source::None) {
         loadSource_ = loaded.source == SafeFile::Source::Primary ? LoadSource::SaveFile : LoadSource::Backup;
         if (loadSource_ == LoadSource::Backup)
-            Log::Warning("{}: loaded from the previous copy {}", path.string(),
-                         SafeFile::BackupPath(path).string());
+            Log::Warning("{}: loaded from the previous copy {}", path.string(), bak.string());
         miniJsonData = std::move(parsed);
         return;
     }
 
     // Neither the save file nor its backup can be read (another device's key, damage, a foreign file).
     // Both are kept aside for a later rescue, and play starts over from a copy of the defaults.
-    const fs::path bak = SafeFile::BackupPath(path);
-    if (fs::exists(bak, ec)) {
-        for (int n = 1;; ++n) {
-            fs::path aside = bak.string() + ".broken-" + std::to_string(n);
-            if (!fs::exists(aside, ec)) {
-                fs::rename(bak, aside, ec);
-                break;
-            }
-        }
-    }
+    if (fs::exists(bak, ec)) SafeFile::SetAside(bak);
     Log::Error("{}: the save file could not be read{}; play starts from the default player data",
                path.string(), loaded.setAside.empty() ? "" : " (kept as " + loaded.setAside.string() + ")");
     loadSource_ = LoadSource::DefaultsAfterUnreadableSave;
@@ -180,6 +200,12 @@ void PlayerData::InitData(const std::string& fileName) {
 }
 
 bool PlayerData::SaveData() {
+    if (saveBlocked_) {
+        if (reported_.insert("\nsave blocked").second)
+            Log::Error("{}: not saved: the save file could not be opened at start, so it is not replaced",
+                       SavePath());
+        return false;
+    }
     const auto cipher = DesCode::EncryptDES(SaveJsonWriter::Write(miniJsonData), DesCode::PassWord());
     if (!cipher) {
         Log::Error("{}: not saved: the key text (preference \"KeyString\") is not usable", SavePath());
@@ -283,8 +309,14 @@ T ReadWith(const PlayerData::Json& v, const PlayerData::Json* fallback, Conv con
 }  // namespace
 
 int PlayerData::ExactInt(const Key& key) {
+    Json v = Read(key);
+    if (auto clamped = SaveValue::ClampedWhole(v)) {
+        LogOnce(key, "holds " + SaveValue::Describe(v) + ", beyond the 32-bit range; read as " +
+                         std::to_string(*clamped));
+        return *clamped;
+    }
     return ReadWith<int>(
-        Read(key), DefaultAt(key), [](const Json& v) { return SaveValue::ExactInt(v); }, 0,
+        v, DefaultAt(key), [](const Json& j) { return SaveValue::ExactInt(j); }, 0,
         [&](const std::string& p) { LogOnce(key, p); }, "a whole number");
 }
 
@@ -295,12 +327,21 @@ bool PlayerData::ExactBool(const Key& key) {
 }
 
 int PlayerData::ParsedInt(const Key& key) {
-    const auto conv = [](const Json& v) -> std::optional<int> {
-        auto t = SaveValue::TextForm(v);
+    Json v = Read(key);
+    if (auto text = SaveValue::TextForm(v)) {
+        auto clamped = v.is_string() ? SaveValue::ClampedWholeText(*text) : SaveValue::ClampedWhole(v);
+        if (clamped) {
+            LogOnce(key, "holds " + SaveValue::Describe(v) + ", beyond the 32-bit range; read as " +
+                             std::to_string(*clamped));
+            return *clamped;
+        }
+    }
+    const auto conv = [](const Json& j) -> std::optional<int> {
+        auto t = SaveValue::TextForm(j);
         return t ? SaveValue::ParseInt(*t) : std::nullopt;
     };
     return ReadWith<int>(
-        Read(key), DefaultAt(key), conv, 0, [&](const std::string& p) { LogOnce(key, p); }, "a whole number");
+        v, DefaultAt(key), conv, 0, [&](const std::string& p) { LogOnce(key, p); }, "a whole number");
 }
 
 int64_t PlayerData::ParsedLong(const Key& key) {

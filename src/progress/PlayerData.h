@@ -58,7 +58,9 @@ class PlayerData : public SingletonBase<PlayerData> {
     enum class GameMode { WuJin = 0, Level = 1 };
 
     // Where the current document came from at start-up.
-    enum class LoadSource { FirstStart, SaveFile, Backup, DefaultsAfterUnreadableSave };
+    // SaveFileNotOpened: the file is there but may not be opened (its permissions); play runs on the
+    // defaults and SaveData refuses to replace the file.
+    enum class LoadSource { FirstStart, SaveFile, Backup, DefaultsAfterUnreadableSave, SaveFileNotOpened };
 
     static std::string ItemTypeName(ItemType type);  // a value outside the list gives its number
     static std::optional<ItemType> ItemTypeFromName(const std::string& name);
@@ -99,7 +101,8 @@ class PlayerData : public SingletonBase<PlayerData> {
 
     void InitData(const std::string& fileName);
     // Writes the current document to the save file; false (logged) when it could not be written, in
-    // which case the previous file stays as it was.
+    // which case the previous file stays as it was, and always false after a start whose save file
+    // could not be opened.
     bool SaveData();
     std::string SavePath() const;
 
@@ -260,9 +263,11 @@ class PlayerData : public SingletonBase<PlayerData> {
     void RaiseItemEvent(ItemType type, int num);
     bool ValidSlot(size_t size, int index);
 
-    std::optional<Json> DecodeSave(const std::string& contents, const std::string& password) const;
+    std::optional<Json> DecodeSave(const std::string& contents, const std::string& password,
+                                   std::string* why) const;
 
     LoadSource loadSource_ = LoadSource::FirstStart;
+    bool saveBlocked_ = false;
     std::set<std::string> reported_;
 };
 

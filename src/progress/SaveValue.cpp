@@ -4,6 +4,7 @@
 #include "progress/SaveJsonWriter.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace hl {
@@ -43,6 +44,37 @@ std::optional<int> SaveValue::ExactInt(const Json& v) {
         const auto n = v.get<uint64_t>();
         if (n <= static_cast<uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
     }
+    return std::nullopt;
+}
+
+std::optional<int> SaveValue::ClampedWhole(const Json& v) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() > static_cast<uint64_t>(kMax)) return kMax;
+    } else if (v.is_number_integer()) {
+        const auto n = v.get<int64_t>();
+        if (n > kMax) return kMax;
+        if (n < kMin) return kMin;
+    } else if (v.is_number_float()) {
+        // Digits beyond 64 bits come back from the JSON reader as a float.
+        const double d = v.get<double>();
+        if (std::isnan(d) || d != std::floor(d)) return std::nullopt;
+        if (d > kMax) return kMax;
+        if (d < kMin) return kMin;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> SaveValue::ClampedWholeText(std::string_view text) {
+    text = Trim(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    std::string_view digits = text;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const auto n = ParseWhole(text);  // nothing only when even 64 bits do not hold it
+    if (n ? *n > std::numeric_limits<int>::max() : !negative) return std::numeric_limits<int>::max();
+    if (n ? *n < std::numeric_limits<int>::min() : negative) return std::numeric_limits<int>::min();
     return std::nullopt;
 }
 

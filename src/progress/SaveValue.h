@@ -17,6 +17,12 @@ class SaveValue {
 
     static std::optional<int> ExactInt(const Json& v);
     static std::optional<bool> ExactBool(const Json& v);
+    // A whole number beyond the 32-bit range (a stock edited up, or written by a build with wider
+    // counts), clamped to the nearest limit; nothing for anything else. Reading it as the default instead
+    // would let the next change overwrite the stock with default + n.
+    static std::optional<int> ClampedWhole(const Json& v);
+    // The same for the text form of a parsed integer ("3000000000").
+    static std::optional<int> ClampedWholeText(std::string_view text);
 
     // Text, numbers and booleans have a text form; null, objects and lists do not.
     static std::optional<std::string> TextForm(const Json& v);

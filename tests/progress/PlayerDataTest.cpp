@@ -1,6 +1,7 @@
 #include "progress/PlayerData.h"
 
 #include "platform/engine/DataFolder.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
@@ -12,8 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
+#include <limits>
 
 namespace hl {
 namespace {
@@ -278,8 +283,7 @@ TEST_F(PlayerDataTest, ExactAndParsedReadsFollowTheStoredKind) {
         d["IsUnlockWuJin"] = "TRUE";      // parsed bool, any letter case
         d["IsNewPlayer"] = "false";       // exact: text is refused
         d["StrengthRecoverLT"] = 1234567890123LL;
-        d["Item"]["Coin"] = 3000000000LL;  // beyond 32 bits
-        d["FreeRebornTimes"] = "2";        // exact: text is refused
+        d["FreeRebornTimes"] = "2";  // exact: text is refused
     });
     PlayerData& data = PlayerData::Instance();
     Log::Capture log;
@@ -290,14 +294,50 @@ TEST_F(PlayerDataTest, ExactAndParsedReadsFollowTheStoredKind) {
     EXPECT_TRUE(data.GetIsUnlockWuJinState());
     EXPECT_TRUE(data.GetNewPlayerState());
     EXPECT_EQ(data.GetStrengthRecoverLT(), 1234567890123LL);
-    EXPECT_EQ(data.GetItemNum(Item::Coin), defaults_["Item"]["Coin"].get<int>());
     EXPECT_EQ(data.GetFreeRebornTimes(), 0);
-    EXPECT_EQ(log.Count(Log::Level::Error), 4);
+    EXPECT_EQ(log.Count(Log::Level::Error), 3);
     EXPECT_TRUE(log.Contains(Log::Level::Error, "\"SelectedLevel\""));
-    EXPECT_TRUE(log.Contains(Log::Level::Error, "\"Item\" -> \"Coin\""));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "\"FreeRebornTimes\""));
     // A value read every frame is reported once.
     data.GetSelectedLevel();
-    EXPECT_EQ(log.Count(Log::Level::Error), 4);
+    EXPECT_EQ(log.Count(Log::Level::Error), 3);
+}
+
+// A count beyond 32 bits used to read as the default, so the next change wrote default + n over the
+// player's stock. It reads as the limit, and a change never lowers it below that.
+TEST_F(PlayerDataTest, NumbersBeyondThirtyTwoBitsReadClampedToTheLimit) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* name;
+        const char* stored;
+        int expected;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"above", "3000000000", kMax, true},
+        {"far above, beyond 64 bits", "123456789012345678901234567890", kMax, true},
+        {"below", "-3000000000", kMin, true},
+        {"at the limit", "2147483647", kMax, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(SaveFile());
+        fs::remove(SafeFile::BackupPath(SaveFile()));
+        WriteSaveFrom([&](Json& d) {
+            d["Item"]["Coin"] = Json::parse(c.stored);
+            d["ForeverDoubleCoin"] = c.stored;  // a parsed integer, stored as text
+        });
+        PlayerData& data = Reload();
+        Log::Capture log;
+        EXPECT_EQ(data.GetItemNum(Item::Coin), c.expected);
+        EXPECT_EQ(data.GetForeverDoubleCoin(), c.expected);
+        EXPECT_EQ(log.Contains(Log::Level::Error, "beyond the 32-bit range"), c.logged);
+        data.AddItemNum(Item::Coin, 5);
+        EXPECT_EQ(data.GetItemNum(Item::Coin), c.expected == kMin ? kMin + 5 : kMax);
+        ASSERT_TRUE(data.SaveData());
+        EXPECT_EQ(ReadSave()["Item"]["Coin"], c.expected == kMin ? kMin + 5 : kMax);
+    }
 }
 
 TEST_F(PlayerDataTest, ItemOperationsAndTheirErrors) {
@@ -602,6 +642,13 @@ TEST_F(PlayerDataTest, UnreadableSaveIsKeptAsideAndPlayStartsFromTheDefaults) {
         {"a foreign file", [] { return std::string("{\"Item\":{\"Coin\":9}}\n"); }},
         {"empty", [] { return std::string(); }},
         {"binary", [] { return std::string("\x89PNG\r\n\x1a\n\0\0", 10); }},
+        // The JSON library copies documents recursively: this used to overflow the stack at every start.
+        {"nested 100,000 levels deep",
+         [] {
+             return *DesCode::EncryptDES("{\"Item\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                         kKey) +
+                    "\n";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -661,15 +708,122 @@ TEST_F(PlayerDataTest, InterruptedWritesLeaveAReadableSave) {
     EXPECT_EQ(ReadRaw(SaveFile().string() + ".broken-1"), full.substr(0, full.size() / 2));
 }
 
-TEST_F(PlayerDataTest, SaveWithAnUnusableKeyLeavesTheFileAlone) {
+// A key text that cannot cipher used to fail every later save, so no progress was ever saved again. It is
+// replaced as a missing one is (and stored at once); a save the new key cannot read is kept aside.
+TEST_F(PlayerDataTest, AnUnusableKeyIsReplacedAndSavingGoesOn) {
+    const std::string deviceKey = Device::deviceUniqueIdentifier().substr(0, 8);
+    struct Case {
+        const char* name;
+        std::string key;
+        bool existingSave;
+    };
+    const Case cases[] = {
+        {"too short, first start", "short", false},
+        {"too short, a save from the old key", "short", true},
+        {"eight characters of three bytes each", "\u4e2d\u6587\u4e2d\u6587\u4e2d\u6587\u4e2d\u6587", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& e : fs::directory_iterator(dir_.path()))
+            fs::remove(e.path());
+        PlayerPrefs::Reload();
+        if (c.existingSave) WriteSave(R"({"Item":{"Coin":77}})");
+        PlayerPrefs::SetString("KeyString", Json::parse("\"" + c.key + "\"").get<std::string>());
+        Log::Capture log;
+        PlayerData& data = Reload();
+        EXPECT_TRUE(log.Contains(Log::Level::Error, "cannot key the save file"));
+        if (c.existingSave) {
+            EXPECT_EQ(data.loadSource(), PlayerData::LoadSource::DefaultsAfterUnreadableSave);
+            EXPECT_TRUE(fs::exists(SaveFile().string() + ".broken-1"));
+        }
+        // The new key survives a restart: it was written to the preferences file at once.
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetString("KeyString"), deviceKey);
+        data.AddItemNum(Item::Coin, 3);
+        ASSERT_TRUE(data.SaveData());
+        PlayerData& next = Reload();
+        EXPECT_EQ(next.loadSource(), PlayerData::LoadSource::SaveFile);
+        EXPECT_EQ(next.GetItemNum(Item::Coin), defaults_["Item"]["Coin"].get<int>() + 3);
+    }
+    // The same when the key goes bad while playing: the next save still lands.
     PlayerData& data = PlayerData::Instance();
-    const std::string before = ReadRaw(SaveFile());
     PlayerPrefs::SetString("KeyString", "short");
-    Log::Capture log;
-    data.AddItemNum(Item::Coin, 1);
-    EXPECT_FALSE(data.SaveData());
-    EXPECT_TRUE(log.HasErrors());
+    data.SetItemNum(Item::Coin, 5);
+    ASSERT_TRUE(data.SaveData());
+    EXPECT_EQ(Reload().GetItemNum(Item::Coin), 5);
+}
+
+// Runs `check` where the files' permissions apply: as root, in a child that has given up root (root
+// opens every file). `check` returns "" when all is well, else what went wrong.
+std::string WithoutRoot(const fs::path& dir, const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    fs::permissions(dir, fs::perms::all);
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        std::string result = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? check() : "cannot drop root";
+        if (::write(pipeFds[1], result.data(), result.size()) < 0) result.clear();
+        ::_exit(result.empty() ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::string out;
+    char buf[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status)) return "the check did not finish: " + out;
+    return out;
+}
+
+// A save the game may not open is not damage: it used to be set aside and replaced by the defaults.
+TEST_F(PlayerDataTest, ASaveThatMayNotBeOpenedIsLeftAloneAndNeverSavedOver) {
+    PlayerData::Instance().SetItemNum(Item::Coin, 4321);
+    ASSERT_TRUE(PlayerData::Instance().SaveData());
+    PlayerPrefs::Save();
+    PlayerData::ResetInstance();
+    const std::string before = ReadRaw(SaveFile());
+    fs::permissions(dir_.path() / "prefs.json", fs::perms::all);
+    fs::permissions(SaveFile(), fs::perms::none);
+    const std::string problem = WithoutRoot(dir_.path(), [&]() -> std::string {
+        PlayerPrefs::Reload();
+        Log::Capture log;
+        PlayerData& data = Reload();
+        if (data.loadSource() != PlayerData::LoadSource::SaveFileNotOpened) return "not reported as not opened";
+        if (!log.Contains(Log::Level::Error, "cannot be opened")) return "no clear error";
+        if (data.GetItemNum(Item::Coin) != defaults_["Item"]["Coin"].get<int>()) return "not on the defaults";
+        data.AddItemNum(Item::Coin, 1);
+        if (data.SaveData()) return "saved over the file";
+        if (!log.Contains(Log::Level::Error, "not saved")) return "the refused save is not logged";
+        for (auto& e : fs::directory_iterator(dir_.path())) {
+            if (e.path().filename().string().find("broken") != std::string::npos) return "set aside";
+        }
+        PlayerData::ResetInstance();
+        return "";
+    });
+    EXPECT_EQ(problem, "");
+    fs::permissions(SaveFile(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadRaw(SaveFile()), before);
+    EXPECT_EQ(Reload().GetItemNum(Item::Coin), 4321);
+}
+
+// A save killed between its steps leaves temporary files; the next start clears them away.
+TEST_F(PlayerDataTest, LeftoverTemporaryFilesAreRemovedAtTheNextStart) {
+    PlayerData::Instance().SetItemNum(Item::Coin, 12);
+    ASSERT_TRUE(PlayerData::Instance().SaveData());
+    PlayerPrefs::Save();
+    const std::vector<fs::path> leftovers = {SaveFile().string() + ".tmp", SaveFile().string() + ".bak.tmp",
+                                             dir_.path() / "prefs.json.tmp"};
+    for (const auto& p : leftovers)
+        WriteRaw(p, "half a");
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("KeyString"), kKey);
+    EXPECT_EQ(Reload().GetItemNum(Item::Coin), 12);
+    for (const auto& p : leftovers)
+        EXPECT_FALSE(fs::exists(p)) << p;
 }
 
 TEST_F(PlayerDataTest, FileToolReadsTheFirstLineAndWritesWholeFiles) {

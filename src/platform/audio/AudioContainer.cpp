@@ -1,6 +1,7 @@
 #include "platform/audio/AudioContainer.h"
 
 #include "platform/audio/SynthRecipeParser.h"
+#include "platform/engine/JsonReader.h"
 #include "platform/engine/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -32,12 +33,14 @@ void AudioContainer::Error(const std::string& source, size_t index, const std::s
 bool AudioContainer::Parse(const std::string& text, const std::string& source) {
     entries_.clear();
     errors_ = 0;
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
+    std::string why;
+    auto parsed = JsonReader::Parse<Json>(text, &why);
+    if (!parsed) {
         ++errors_;
-        Log::Error("{}: not valid JSON; no sound items loaded", source);
+        Log::Error("{}: not valid JSON ({}); no sound items loaded", source, why);
         return false;
     }
+    const Json& doc = *parsed;
     auto items = doc.is_object() ? doc.find("items") : doc.end();
     if (!doc.is_object() || items == doc.end() || !items->is_array()) {
         ++errors_;

@@ -3,12 +3,12 @@
 #include "platform/engine/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <set>
 
 namespace hl {
 namespace fs = std::filesystem;
@@ -38,10 +38,45 @@ void SyncDirectory(const fs::path& dir) {
     }
 }
 
+// Write failures already logged, by file, step and reason. A game that saves its preferences every
+// frame into a folder that cannot be written would otherwise log the same line every frame.
+std::set<std::string>& Reported() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+void WriteFailed(const fs::path& path, const std::string& step, const std::string& reason) {
+    if (!Reported().insert(path.string() + '\n' + step + '\n' + reason).second) return;
+    Log::Error("cannot {} {}: {} (further failures of this kind are not logged)", step, path.string(), reason);
+}
+
+void WriteSucceeded(const fs::path& path) {
+    auto& reported = Reported();
+    const std::string prefix = path.string() + '\n';
+    auto it = reported.lower_bound(prefix);
+    if (it == reported.end() || it->compare(0, prefix.size(), prefix) != 0) return;
+    while (it != reported.end() && it->compare(0, prefix.size(), prefix) == 0)
+        it = reported.erase(it);
+    Log::Info("{} written again", path.string());
+}
+
 }  // namespace
 
 fs::path SafeFile::BackupPath(const fs::path& path) {
     return fs::path(path.string() + ".bak");
+}
+
+bool SafeFile::IsAccessDenied(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+void SafeFile::RemoveLeftovers(const fs::path& path) {
+    std::error_code ec;
+    for (const char* suffix : {".tmp", ".bak.tmp"}) {
+        const fs::path tmp = path.string() + suffix;
+        if (fs::is_regular_file(tmp, ec) && fs::remove(tmp, ec))
+            Log::Info("removed {}, left by a save that did not finish", tmp.string());
+    }
 }
 
 bool SafeFile::Write(const fs::path& path, const std::string& contents) {
@@ -50,13 +85,14 @@ bool SafeFile::Write(const fs::path& path, const std::string& contents) {
     fs::path tmp = path.string() + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("cannot write {}: {}", tmp.string(), std::strerror(errno));
+        WriteFailed(tmp, "write", std::strerror(errno));
         return false;
     }
     bool ok = WriteFully(fd, contents) && ::fsync(fd) == 0;
+    const int writeError = errno;
     ::close(fd);
     if (!ok) {
-        Log::Error("cannot write {}: {}", tmp.string(), std::strerror(errno));
+        WriteFailed(tmp, "write", std::strerror(writeError));
         fs::remove(tmp, ec);
         return false;
     }
@@ -72,41 +108,80 @@ bool SafeFile::Write(const fs::path& path, const std::string& contents) {
     }
     fs::rename(tmp, path, ec);
     if (ec) {
-        Log::Error("cannot replace {}: {}", path.string(), ec.message());
+        WriteFailed(path, "replace", ec.message());
         fs::remove(tmp, ec);
         return false;
     }
     SyncDirectory(path.parent_path());
+    WriteSucceeded(tmp);
+    WriteSucceeded(path);
     return true;
 }
 
-std::optional<std::string> SafeFile::ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+std::optional<std::string> SafeFile::ReadAll(const fs::path& path, int* error) {
+    if (error) *error = 0;
+    const auto fail = [error](int e) -> std::optional<std::string> {
+        if (error) *error = e;
+        errno = e;
+        return std::nullopt;
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    std::string out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            return fail(e);
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+fs::path SafeFile::SetAside(const fs::path& path) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        fs::path aside = path.string() + ".broken-" + std::to_string(n);
+        if (!fs::exists(aside, ec)) {
+            fs::rename(path, aside, ec);
+            return ec ? fs::path() : aside;
+        }
+    }
 }
 
 SafeFile::Loaded SafeFile::Load(const fs::path& path, const std::function<bool(const std::string&)>& valid) {
     Loaded out;
+    RemoveLeftovers(path);
     std::error_code ec;
-    if (fs::exists(path, ec)) {
-        std::optional<std::string> data = ReadAll(path);
+    const fs::file_status status = fs::status(path, ec);
+    if (ec && IsAccessDenied(ec.value())) {
+        // The folder itself may not be searched: the file may well be there, and good.
+        out.denied = true;
+        out.deniedReason = ec.message();
+        return out;
+    }
+    if (fs::exists(status)) {
+        int error = 0;
+        std::optional<std::string> data = ReadAll(path, &error);
+        if (!data && IsAccessDenied(error)) {
+            out.denied = true;
+            out.deniedReason = std::strerror(error);
+            return out;
+        }
         if (data && (!valid || valid(*data))) {
             out.contents = std::move(*data);
             out.source = Source::Primary;
             return out;
         }
-        for (int n = 1;; ++n) {
-            fs::path aside = path.string() + ".broken-" + std::to_string(n);
-            if (!fs::exists(aside, ec)) {
-                fs::rename(path, aside, ec);
-                out.setAside = aside;
-                break;
-            }
-        }
+        out.setAside = SetAside(path);
         Log::Error("{} could not be read; kept it as {} and trying the backup", path.string(),
                    out.setAside.string());
     }

@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonReader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SafeFile.h"
@@ -201,20 +202,13 @@ GameObject* Build(const Templates::Json& node, Transform* parent, BuildContext& 
 }  // namespace
 
 bool Templates::AddFromText(const std::string& label, const std::string& text) {
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        // Parse again with exceptions to get the position of the fault.
-        try {
-            Json again = Json::parse(text);
-            Problem("{}: broken JSON", label);
-            return false;
-        } catch (const Json::parse_error& e) {
-            Problem("{}: broken JSON: {}", label, e.what());
-            return false;
-        }
-        Problem("{}: broken JSON", label);
+    std::string why;
+    auto parsed = JsonReader::Parse<Json>(text, &why);
+    if (!parsed) {
+        Problem("{}: broken JSON: {}", label, why);
         return false;
     }
+    Json& doc = *parsed;
     if (!doc.is_object()) {
         Problem("{}: expected an object of template name -> object tree", label);
         return false;

@@ -1,6 +1,7 @@
 #include "platform/host/DesktopHost.h"
 
 #include "platform/engine/DataFolder.h"
+#include "platform/engine/JsonReader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SafeFile.h"
 #include "platform/host/HostMessenger.h"
@@ -39,11 +40,13 @@ Json ReadSettings(const std::filesystem::path& path) {
         Log::Error("{}: cannot be read; host settings taken as false", path.string());
         return Json::object();
     }
-    Json doc = Json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("{}: not valid JSON; host settings taken as false", path.string());
+    std::string why;
+    auto parsed = JsonReader::Parse<Json>(*text, &why);
+    if (!parsed) {
+        Log::Error("{}: not valid JSON ({}); host settings taken as false", path.string(), why);
         return Json::object();
     }
+    Json doc = std::move(*parsed);
     if (!doc.is_object()) {
         Log::Error("{}: expected an object of settings; host settings taken as false", path.string());
         return Json::object();

@@ -91,5 +91,45 @@ TEST(PlayerPrefs, PersistAcrossReloadInTheDataFolder) {
     EXPECT_EQ(PlayerPrefs::GetInt("Count"), 3);
 }
 
+// A data folder that cannot be written used to log one error per frame, and tried a write per frame.
+TEST(JsonStore, AnUnwritableFolderBacksOffLogsOnceAndSavesWhenItRecovers) {
+    test::TempDir dir;
+    const fs::path blocker = dir.path() / "data";
+    WriteRaw(blocker, "a file where the folder should be");
+    JsonStore store;
+    store.Open(blocker / "prefs.json");
+    Log::Capture log;
+    constexpr int kFrames = 3600;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        store.data()["frame"] = frame;
+        store.MarkDirty();
+        EXPECT_FALSE(store.SaveIfDirty());
+    }
+    EXPECT_EQ(log.Count(Log::Level::Error), 1);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "cannot write"));
+    EXPECT_LE(store.writeAttempts(), 20);  // 1 + 2 + 4 + ... up to one try in 512 frames
+    EXPECT_TRUE(store.dirty());
+
+    // The folder comes back: the changes land within one retry gap, and the log says so.
+    fs::remove(blocker);
+    fs::create_directories(blocker);
+    int frames = 0;
+    while (store.dirty() && frames <= JsonStore::kMaxRetryGap) {
+        store.SaveIfDirty();
+        ++frames;
+    }
+    EXPECT_FALSE(store.dirty());
+    EXPECT_TRUE(log.Contains(Log::Level::Info, "written again"));
+    EXPECT_EQ(nlohmann::json::parse(*SafeFile::ReadAll(blocker / "prefs.json"))["frame"], kFrames - 1);
+
+    // A later failure of the same kind is news again.
+    fs::remove_all(blocker);
+    WriteRaw(blocker, "blocked again");
+    store.MarkDirty();
+    log.Clear();
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(Log::Level::Error), 1);
+}
+
 }  // namespace
 }  // namespace hl
