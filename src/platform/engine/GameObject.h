@@ -40,6 +40,7 @@ class GameObject {
     T* AddComponent() {
         auto c = std::make_unique<T>();
         T* raw = c.get();
+        static_cast<Component*>(raw)->phases_ = Component::PhasesOf<T>();
         Attach(std::move(c));
         return raw;
     }

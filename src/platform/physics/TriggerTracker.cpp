@@ -158,7 +158,7 @@ bool TriggerTracker::Notify(GameObject* go, Collider* other, bool enter, const P
     for (size_t i = 0; i < go->components().size(); ++i) {
         if (go->isDestroying()) return true;
         Component* comp = go->components()[i].get();
-        if (!comp->isActiveAndEnabled()) continue;
+        if (!(comp->phases() & Component::kTriggerPhase) || !comp->isActiveAndEnabled()) continue;
         if (enter)
             comp->OnTriggerEnter(other);
         else
