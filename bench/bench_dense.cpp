@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Log::Init({}, true);
-    // Optional: the number of repeats, and "dense" or "sim" for one half only.
+    // Optional: the number of repeats, and "dense", "sim" or one run ("level 2", "endless") only.
     int repeats = kRepeats;
     if (argc > 1) repeats = std::max(1, std::atoi(argv[1]));
     const std::string only = argc > 2 ? argv[2] : "";
@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
         const char* name;
     } runs[] = {{1, "level 1"}, {2, "level 2"}, {3, "level 3"}, {0, "endless"}};
     for (const auto& run : runs) {
+        if (!only.empty() && only != "sim" && only != run.name) continue;
         std::vector<double> speed;
         for (int i = 0; i < repeats; ++i)
             speed.push_back(SteadyStateOnce(run.level));
