@@ -44,12 +44,10 @@ GameObject* SceneParticleController::PlayParticle(const std::string& name, const
     if (parent) t->SetParent(parent, true);
     t->SetPosition(pos);
     t->SetLocalScale(glm::vec3(1.0f));
-    std::vector<ParticleSystem*> systems;
-    effect->GetComponentsInChildren(systems);
-    for (ParticleSystem* ps : systems) {
+    effect->ForEachComponentInChildren<ParticleSystem>([](ParticleSystem* ps) {
         ps->Clear();
         ps->Play();
-    }
+    });
     particleTrans = t;
     const uint64_t use = ++nextUse_;
     uses_[effect] = use;

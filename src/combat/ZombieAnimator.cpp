@@ -7,6 +7,18 @@
 #include "platform/render/Animator.h"
 
 namespace hl {
+namespace {
+// Parameter names, numbered once.
+const AnimatorParam kBornTrigger("BornTrigger");
+const AnimatorParam kIsWalk("IsWalk");
+const AnimatorParam kIsIdle("IsIdle");
+const AnimatorParam kStandAttackTrigger("StandAttackTrigger");
+const AnimatorParam kMoveAttackTrigger("MoveAttackTrigger");
+const AnimatorParam kIsDead("IsDead");
+const AnimatorParam kBeAttackTrigger("BeAttackTrigger");
+const AnimatorParam kSkillTrigger("SkillTrigger");
+const AnimatorParam kIsSkilling("IsSkilling");
+}  // namespace
 
 void ZombieAnimator::Load(const Fields& fields) {
     if (GameObject* go = fields.GetObject("anim")) anim = go->GetComponent<Animator>();
@@ -18,54 +30,54 @@ void ZombieAnimator::Init() {
 
 void ZombieAnimator::Walk() {
     if (!anim) return;
-    anim->ResetTrigger("BornTrigger");
-    anim->SetBool("IsWalk", true);
+    anim->ResetTrigger(kBornTrigger);
+    anim->SetBool(kIsWalk, true);
 }
 
 void ZombieAnimator::Idle() {
     if (!anim) return;
-    anim->SetBool("IsIdle", true);
-    anim->SetBool("IsWalk", false);
+    anim->SetBool(kIsIdle, true);
+    anim->SetBool(kIsWalk, false);
 }
 
 void ZombieAnimator::StandAttack() {
-    if (anim) anim->SetTrigger("StandAttackTrigger");
+    if (anim) anim->SetTrigger(kStandAttackTrigger);
 }
 
 void ZombieAnimator::MoveAttack() {
-    if (anim) anim->SetTrigger("MoveAttackTrigger");
+    if (anim) anim->SetTrigger(kMoveAttackTrigger);
 }
 
 void ZombieAnimator::Born() {
     if (!anim) return;
-    anim->SetTrigger("BornTrigger");
+    anim->SetTrigger(kBornTrigger);
     bornTimeLeft_ = kBornTriggerTime;
 }
 
 void ZombieAnimator::IsDead(bool value) {
     if (!anim) return;
-    anim->SetBool("IsDead", value);
+    anim->SetBool(kIsDead, value);
     if (value) {
-        anim->SetBool("IsIdle", false);
-        anim->SetBool("IsWalk", false);
-        anim->ResetTrigger("BeAttackTrigger");
+        anim->SetBool(kIsIdle, false);
+        anim->SetBool(kIsWalk, false);
+        anim->ResetTrigger(kBeAttackTrigger);
     }
 }
 
 void ZombieAnimator::BeAttack() {
-    if (anim) anim->SetTrigger("BeAttackTrigger");
+    if (anim) anim->SetTrigger(kBeAttackTrigger);
 }
 
 void ZombieAnimator::StartSkill() {
     if (!anim) return;
-    anim->SetTrigger("SkillTrigger");
-    anim->SetBool("IsSkilling", true);
+    anim->SetTrigger(kSkillTrigger);
+    anim->SetBool(kIsSkilling, true);
 }
 
 void ZombieAnimator::StopSkill() {
     if (!anim) return;
-    anim->ResetTrigger("SkillTrigger");
-    anim->SetBool("IsSkilling", false);
+    anim->ResetTrigger(kSkillTrigger);
+    anim->SetBool(kIsSkilling, false);
 }
 
 void ZombieAnimator::SetSpeed(float speed) {
@@ -79,7 +91,7 @@ void ZombieAnimator::Update() {
     bornTimeLeft_ -= Time::deltaTime();
     if (bornTimeLeft_ <= 0.0f) {
         bornTimeLeft_ = 0.0f;
-        if (anim) anim->ResetTrigger("BornTrigger");
+        if (anim) anim->ResetTrigger(kBornTrigger);
     }
 }
 

@@ -12,6 +12,17 @@ namespace hl {
 
 namespace {
 
+// Parameter names, numbered once.
+const AnimatorParam kIsWalking("IsWalking");
+const AnimatorParam kIsAttack("IsAttack");
+const AnimatorParam kIsDead("IsDead");
+const AnimatorParam kIsShowIdle("IsShowIdle");
+const AnimatorParam kFireTrigger("FireTrigger");
+const AnimatorParam kOpenSceneTrigger("OpenSceneTrigger");
+const AnimatorParam kShowTrigger("ShowTrigger");
+const AnimatorParam kShowEnterTrigger("ShowEnterTrigger");
+const AnimatorParam kBeAttackTrigger("BeAttackTrigger");
+
 const char* const kPoseFloats[] = {"WalkState", "IdleState", "MoveAttackState", "StandAttackState",
                                    "BeAttackState"};
 
@@ -23,49 +34,47 @@ void AnimatorManager::Awake() {
 
 void AnimatorManager::Init() {
     anim = gameObject()->GetComponentInChildren<Animator>(true);
-    std::vector<AnimatorStateCallBack*> callbacks;
-    gameObject()->GetComponentsInChildren(callbacks, true);
-    for (AnimatorStateCallBack* callback : callbacks)
-        callback->animatorController = this;
+    gameObject()->ForEachComponentInChildren<AnimatorStateCallBack>(
+        [this](AnimatorStateCallBack* callback) { callback->animatorController = this; }, true);
 }
 
 void AnimatorManager::IsWalking(bool value) {
-    if (anim) anim->SetBool("IsWalking", value);
+    if (anim) anim->SetBool(kIsWalking, value);
 }
 
 void AnimatorManager::IsHoldFire(bool value) {
-    if (anim) anim->SetBool("IsAttack", value);
+    if (anim) anim->SetBool(kIsAttack, value);
 }
 
 void AnimatorManager::IsDead(bool value) {
     if (!anim) return;
-    anim->SetBool("IsDead", value);
-    anim->SetBool("IsWalking", false);
-    anim->SetBool("IsAttack", false);
+    anim->SetBool(kIsDead, value);
+    anim->SetBool(kIsWalking, false);
+    anim->SetBool(kIsAttack, false);
 }
 
 void AnimatorManager::IsShowIdle(bool value) {
-    if (anim) anim->SetBool("IsShowIdle", value);
+    if (anim) anim->SetBool(kIsShowIdle, value);
 }
 
 void AnimatorManager::Fire() {
-    if (anim) anim->SetTrigger("FireTrigger");
+    if (anim) anim->SetTrigger(kFireTrigger);
 }
 
 void AnimatorManager::OpenScene() {
-    if (anim) anim->SetTrigger("OpenSceneTrigger");
+    if (anim) anim->SetTrigger(kOpenSceneTrigger);
 }
 
 void AnimatorManager::Show() {
-    if (anim) anim->SetTrigger("ShowTrigger");
+    if (anim) anim->SetTrigger(kShowTrigger);
 }
 
 void AnimatorManager::ShowEnter() {
-    if (anim) anim->SetTrigger("ShowEnterTrigger");
+    if (anim) anim->SetTrigger(kShowEnterTrigger);
 }
 
 void AnimatorManager::BeAttack() {
-    if (anim) anim->SetTrigger("BeAttackTrigger");
+    if (anim) anim->SetTrigger(kBeAttackTrigger);
 }
 
 void AnimatorManager::SetSpeed(float speed) {

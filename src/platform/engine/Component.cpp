@@ -23,10 +23,12 @@ void Component::SetEnabled(bool enabled) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_ || destroyed_) return;
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;
+        Engine::Get().SyncLive(this);
         OnEnable();
         if (!started_) Engine::Get().RequestStart(this);
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;
+        Engine::Get().SyncLive(this);
         OnDisable();
     }
 }

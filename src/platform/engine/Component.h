@@ -7,6 +7,8 @@
 // or destroyed.
 #include "platform/engine/Routine.h"
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -68,9 +70,23 @@ class Component {
     // The registered type name (templates and logs), set when built through the registry.
     const std::string& typeName() const;
 
+    // The per-frame callbacks a component type overrides. The engine keeps one list per callback and
+    // calls only the components on it, so a type that overrides none costs the frame nothing.
+    enum Phase : uint8_t {
+        kFixedUpdatePhase = 1,
+        kUpdatePhase = 2,
+        kLateUpdatePhase = 4,
+        kTriggerPhase = 8,  // OnTriggerEnter or OnTriggerExit
+        kAllPhases = 15,
+    };
+    template <typename T>
+    static constexpr uint8_t PhasesOf();
+    uint8_t phases() const { return phases_; }
+
   private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentRegistry;
     friend struct ComponentTypeStamp;
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
@@ -80,7 +96,24 @@ class Component {
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
-    size_t slot_ = 0;  // index in the engine's update list
+    bool live_ = false;               // on the engine's phase lists: started, and enabled on an active object
+    uint8_t phases_ = kAllPhases;     // set from the type when built through AddComponent or the registry
+    size_t slot_ = 0;                 // index in the engine's list of all components
+    uint64_t serial_ = 0;             // creation order, the order of every phase list
 };
+
+// A callback counts as overridden unless naming it on T finds Component's own (a private or
+// overloaded override cannot be named here and counts as overridden).
+template <typename T>
+constexpr uint8_t Component::PhasesOf() {
+    uint8_t m = 0;
+    if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<void (Component::*)()>; }) m |= kFixedUpdatePhase;
+    if constexpr (!requires { { &T::Update } -> std::same_as<void (Component::*)()>; }) m |= kUpdatePhase;
+    if constexpr (!requires { { &T::LateUpdate } -> std::same_as<void (Component::*)()>; }) m |= kLateUpdatePhase;
+    if constexpr (!requires { { &T::OnTriggerEnter } -> std::same_as<void (Component::*)(Collider*)>; } ||
+                  !requires { { &T::OnTriggerExit } -> std::same_as<void (Component::*)(Collider*)>; })
+        m |= kTriggerPhase;
+    return m;
+}
 
 }  // namespace hl

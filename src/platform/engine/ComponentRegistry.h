@@ -1,5 +1,7 @@
 #pragma once
 // Component types by name, so templates can build them. The app registers every type at start-up.
+#include "platform/engine/Component.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,13 +9,15 @@
 
 namespace hl {
 
-class Component;
-
 class ComponentRegistry {
   public:
     template <typename T>
     static void Register(const std::string& name) {
-        Add(name, [] { return std::unique_ptr<Component>(new T()); });
+        Add(name, [] {
+            std::unique_ptr<Component> c(new T());
+            c->phases_ = Component::PhasesOf<T>();
+            return c;
+        });
     }
     static void Add(const std::string& name, std::function<std::unique_ptr<Component>()> factory);
     static bool Has(const std::string& name);

@@ -66,7 +66,24 @@ void Engine::RemoveRoot(GameObject* go) {
 
 void Engine::Register(Component* c) {
     c->slot_ = components_.size();
+    c->serial_ = nextSerial_++;
     components_.push_back(c);
+}
+
+void Engine::SyncLive(Component* c) {
+    const bool live = c->started_ && c->enabledCalled_ && !c->destroyed_;
+    if (live == c->live_) return;
+    c->live_ = live;
+    const uint8_t phases = c->phases_;
+    if (live) {
+        if (phases & Component::kFixedUpdatePhase) fixedUpdates_.Add(c, c->serial_);
+        if (phases & Component::kUpdatePhase) updates_.Add(c, c->serial_);
+        if (phases & Component::kLateUpdatePhase) lateUpdates_.Add(c, c->serial_);
+    } else {
+        if (phases & Component::kFixedUpdatePhase) fixedUpdates_.Remove(c, c->serial_);
+        if (phases & Component::kUpdatePhase) updates_.Remove(c, c->serial_);
+        if (phases & Component::kLateUpdatePhase) lateUpdates_.Remove(c, c->serial_);
+    }
 }
 
 void Engine::RequestStart(Component* c) {
@@ -85,11 +102,18 @@ void Engine::FlushStarts() {
         if (c->destroyed_ || c->started_) continue;
         if (c->isActiveAndEnabled()) {
             c->started_ = true;
+            SyncLive(c);
             c->Start();
         }
         // Not active now: OnEnable will ask again.
     }
     startScratch_.clear();
+}
+
+// Everything on a phase list is started, enabled-called and alive; what is left to check per call is
+// what a callback earlier in the same walk may have changed without telling the list yet.
+bool Engine::IsCalled(const Component* c) {
+    return c->enabled_ && c->awoken_ && c->gameObject_->activeInHierarchy_;
 }
 
 void Engine::Frame(float dt) {
@@ -112,11 +136,7 @@ void Engine::Frame(float dt) {
         ++steps;
         t.inFixed = true;
         t.fixedTime += fixedDt;
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-        }
+        fixedUpdates_.Run(nextSerial_, IsCalled, [](Component* c) { c->FixedUpdate(); });
         physics_->Step(t.fixedDeltaTime);
         t.inFixed = false;
         FlushStarts();
@@ -124,22 +144,10 @@ void Engine::Frame(float dt) {
     if (steps == config_.maxFixedStepsPerFrame && fixedAccumulator_ > fixedDt) fixedAccumulator_ = 0.0;
     t.time += t.deltaTime;
 
-    {
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-        }
-    }
+    updates_.Run(nextSerial_, IsCalled, [](Component* c) { c->Update(); });
     routines_.Update(t.time, t.realtime, t.frameCount);
     tweens_->Update(t.deltaTime, t.unscaledDeltaTime);
-    {
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-        }
-    }
+    lateUpdates_.Run(nextSerial_, IsCalled, [](Component* c) { c->LateUpdate(); });
     FlushDestroys();
     if (!pendingScene_.empty()) {
         std::string name;
@@ -167,16 +175,17 @@ void Engine::QueueDestroy(Component* c) {
 
 void Engine::FlushDestroys() {
     // Destroys may queue more destroys (OnDestroy of a parent destroying a partner): loop until calm.
+    // The scratch lists trade buffers with the queues, so a calm frame allocates nothing.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> comps;
-        comps.swap(componentDestroyQueue_);
-        for (Component* c : comps)
+        componentDestroyScratch_.swap(componentDestroyQueue_);
+        for (Component* c : componentDestroyScratch_)
             DestroyComponentNow(c);
-        std::vector<GameObject*> objs;
-        objs.swap(destroyQueue_);
-        for (GameObject* go : objs) {
+        componentDestroyScratch_.clear();
+        destroyScratch_.swap(destroyQueue_);
+        for (GameObject* go : destroyScratch_) {
             if (objects_.count(go)) DestroyNow(go);
         }
+        destroyScratch_.clear();
     }
     if (holes_ > 64 && holes_ * 4 > components_.size()) CompactComponents();
 }
@@ -186,12 +195,14 @@ void Engine::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject_;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
+        SyncLive(c);
         c->OnDisable();
     }
     routines_.StopAll(c);
     routines_.CancelInvokes(c);
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    SyncLive(c);
     components_[c->slot_] = nullptr;
     ++holes_;
     std::erase(pendingStart_, c);
@@ -210,6 +221,7 @@ void Engine::DestroyNow(GameObject* go) {
         for (auto& c : go->components_) {
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
+                SyncLive(c.get());
                 c->OnDisable();
             }
         }
@@ -219,6 +231,7 @@ void Engine::DestroyNow(GameObject* go) {
         routines_.CancelInvokes(c.get());
         if (c->awoken_ && !c->destroyed_) c->OnDestroy();
         c->destroyed_ = true;
+        SyncLive(c.get());
         components_[c->slot_] = nullptr;
         ++holes_;
         std::erase(pendingStart_, c.get());

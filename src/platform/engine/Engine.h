@@ -5,6 +5,7 @@
 // Rendering is the caller's (the app draws after Frame returns). One Engine exists at a time; tests
 // make their own.
 #include "platform/engine/Event.h"
+#include "platform/engine/PhaseList.h"
 #include "platform/engine/Routine.h"
 
 #include <functional>
@@ -79,10 +80,14 @@ class Engine {
     void RemoveRoot(GameObject* go);
     void Register(Component* c);
     void RequestStart(Component* c);
+    // Puts a component on, or takes it off, the phase lists of the callbacks it overrides; call after
+    // any change to its started, enabled-called or destroyed state.
+    void SyncLive(Component* c);
     void QueueDestroy(GameObject* go);
     void QueueDestroy(Component* c);
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+    static bool IsCalled(const Component* c);
     void FlushStarts();
     void FlushDestroys();
     void CompactComponents();
@@ -93,10 +98,16 @@ class Engine {
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order; null where destroyed
     size_t holes_ = 0;
+    uint64_t nextSerial_ = 0;
+    PhaseList fixedUpdates_;
+    PhaseList updates_;
+    PhaseList lateUpdates_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startScratch_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<GameObject*> destroyScratch_;
+    std::vector<Component*> componentDestroyScratch_;
     RoutineScheduler routines_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;

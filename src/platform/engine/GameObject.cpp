@@ -7,6 +7,15 @@
 #include <cassert>
 
 namespace hl {
+namespace {
+// The children an activation or deactivation walks, for all nested walks at once: each walk works on
+// its own slice at the top, by index, so the stack may grow underneath it. Callbacks may reparent
+// children while we walk; the slice is the list as it was, as a copy would be, without the copy.
+std::vector<Transform*>& ChildStack() {
+    static std::vector<Transform*> stack;
+    return stack;
+}
+}  // namespace
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* go = Engine::Get().NewObject(std::move(name));
@@ -116,18 +125,22 @@ void GameObject::ActivateTree() {
         Component* c = components_[i].get();
         if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && activeInHierarchy_) {
             c->enabledCalled_ = true;
+            e.SyncLive(c);
             c->OnEnable();
             if (!c->started_) e.RequestStart(c);
         }
     }
     if (!activeInHierarchy_) return;
-    // Copy: OnEnable may reparent children.
-    std::vector<Transform*> kids = transform_.children();
-    for (Transform* t : kids) {
-        GameObject* child = t->gameObject();
+    std::vector<Transform*>& stack = ChildStack();
+    const size_t base = stack.size();
+    stack.insert(stack.end(), transform_.children().begin(), transform_.children().end());
+    const size_t end = stack.size();
+    for (size_t i = base; i < end; ++i) {
+        GameObject* child = stack[i]->gameObject();
         if (child->transform_.parent() == &transform_ && child->activeSelf_ && !child->activeInHierarchy_)
             child->ActivateTree();
     }
+    stack.resize(base);
 }
 
 void GameObject::DeactivateTree() {
@@ -137,16 +150,21 @@ void GameObject::DeactivateTree() {
         Component* c = components_[i].get();
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
+            e.SyncLive(c);
             c->OnDisable();
         }
         e.routines().StopAll(c);
         e.routines().CancelInvokes(c);
     }
-    std::vector<Transform*> kids = transform_.children();
-    for (Transform* t : kids) {
-        GameObject* child = t->gameObject();
+    std::vector<Transform*>& stack = ChildStack();
+    const size_t base = stack.size();
+    stack.insert(stack.end(), transform_.children().begin(), transform_.children().end());
+    const size_t end = stack.size();
+    for (size_t i = base; i < end; ++i) {
+        GameObject* child = stack[i]->gameObject();
         if (child->transform_.parent() == &transform_ && child->activeInHierarchy_) child->DeactivateTree();
     }
+    stack.resize(base);
 }
 
 }  // namespace hl

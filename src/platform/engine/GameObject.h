@@ -40,6 +40,7 @@ class GameObject {
     T* AddComponent() {
         auto c = std::make_unique<T>();
         T* raw = c.get();
+        static_cast<Component*>(raw)->phases_ = Component::PhasesOf<T>();
         Attach(std::move(c));
         return raw;
     }
@@ -75,6 +76,17 @@ class GameObject {
         GetComponents(out);
         for (Transform* c : transform_.children())
             c->gameObject()->GetComponentsInChildren(out, includeInactive);
+    }
+    // Calls `fn(T*)` for each T on this object and its descendants, in the order GetComponentsInChildren
+    // lists them, without building the list.
+    template <typename T, typename Fn>
+    void ForEachComponentInChildren(Fn&& fn, bool includeInactive = false) {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) fn(t);
+        }
+        for (Transform* c : transform_.children())
+            c->gameObject()->ForEachComponentInChildren<T>(fn, includeInactive);
     }
     // Searches this object, then its ancestors.
     template <typename T>

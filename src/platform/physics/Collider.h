@@ -78,6 +78,7 @@ class Collider : public Component {
     b2Fixture* fixture_ = nullptr;
     Shape placed_;  // the fixture's shape, relative to its body
     bool placedTrigger_ = false;
+    bool inSweep_ = false;  // on the trigger pass's sorted list
 };
 
 }  // namespace hl

@@ -449,25 +449,122 @@ void PhysicsWorld::WriteBack() {
     }
 }
 
-void PhysicsWorld::FindOverlaps() {
-    // Every pair needs a body on one side, so asking from each body's colliders finds them all;
-    // static triggers never need to ask.
-    FixtureCollector collect(fixtures_);
+// Shapes nearer than this to touching (or to parting) are left to Box2D's exact test, so the pass
+// agrees with it to the last case; everything clearer is decided here.
+constexpr float kDecideMargin = 1e-3f;
+
+void PhysicsWorld::Measure(SweepEntry& e) {
+    b2Fixture* f = e.c->fixture_;
+    const b2Body* body = f->GetBody();
+    const b2Transform& xf = body->GetTransform();
+    const b2Shape* shape = f->GetShape();
+    e.radius = shape->m_radius;
+    e.kind = SweepEntry::Kind::Other;
+    if (shape->GetType() == b2Shape::e_circle) {
+        const auto* circle = static_cast<const b2CircleShape*>(shape);
+        const b2Vec2 p = b2Mul(xf, circle->m_p);
+        e.kind = SweepEntry::Kind::Circle;
+        e.lo = e.hi = {p.x, p.y};
+    } else if (shape->GetType() == b2Shape::e_polygon && xf.q.s == 0.0f && xf.q.c == 1.0f &&
+               e.c->placed_.angle == 0.0f) {
+        // An upright box on an unturned body: the world box is the vertices moved by the body.
+        const auto* poly = static_cast<const b2PolygonShape*>(shape);
+        glm::vec2 lo(poly->m_vertices[0].x, poly->m_vertices[0].y), hi = lo;
+        for (int i = 1; i < poly->m_count; ++i) {
+            lo = glm::min(lo, glm::vec2(poly->m_vertices[i].x, poly->m_vertices[i].y));
+            hi = glm::max(hi, glm::vec2(poly->m_vertices[i].x, poly->m_vertices[i].y));
+        }
+        e.kind = SweepEntry::Kind::Box;
+        e.lo = lo + glm::vec2(xf.p.x, xf.p.y);
+        e.hi = hi + glm::vec2(xf.p.x, xf.p.y);
+    }
+    if (e.kind == SweepEntry::Kind::Other) {
+        b2AABB box;
+        shape->ComputeAABB(&box, xf, 0);
+        e.minX = box.lowerBound.x - kDecideMargin;
+        e.minY = box.lowerBound.y - kDecideMargin;
+        e.maxX = box.upperBound.x + kDecideMargin;
+        e.maxY = box.upperBound.y + kDecideMargin;
+        return;
+    }
+    const float grow = e.radius + kDecideMargin;
+    e.minX = e.lo.x - grow;
+    e.minY = e.lo.y - grow;
+    e.maxX = e.hi.x + grow;
+    e.maxY = e.hi.y + grow;
+}
+
+bool PhysicsWorld::Overlap(const SweepEntry& a, const SweepEntry& b) {
+    if (a.kind != SweepEntry::Kind::Other && b.kind != SweepEntry::Kind::Other) {
+        // Boxes and circles are boxes (a circle a point) with a round skin: they touch when the
+        // distance between their cores is below the two skins.
+        const glm::vec2 gap = glm::max(glm::max(b.lo - a.hi, a.lo - b.hi), glm::vec2(0.0f));
+        const float distance = glm::length(gap);
+        const float reach = a.radius + b.radius;
+        if (distance + kDecideMargin < reach) return true;
+        if (distance > reach + kDecideMargin) return false;
+    }
+    b2Fixture* fa = a.c->fixture_;
+    b2Fixture* fb = b.c->fixture_;
+    return b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, fa->GetBody()->GetTransform(),
+                         fb->GetBody()->GetTransform());
+}
+
+void PhysicsWorld::RefreshSweep() {
+    // Drop colliders that left the world (a deleted one only by its slot: it cannot be read).
+    size_t w = 0;
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        SweepEntry e = sweep_[i];
+        if (!IsAlive(e.slot, e.id)) continue;
+        if (!e.c->registered_ || !e.c->fixture_) {
+            e.c->inSweep_ = false;
+            continue;
+        }
+        Measure(e);
+        sweep_[w++] = e;
+    }
+    sweep_.resize(w);
     for (const Slot& s : slots_) {
         Collider* c = s.collider;
-        if (!c || !c->registered_ || !c->fixture_ || !c->rigidbody_) continue;
-        fixtures_.clear();
-        world_->QueryAABB(&collect, c->fixture_->GetAABB(0));
-        const b2Transform& xfC = c->fixture_->GetBody()->GetTransform();
-        for (b2Fixture* f : fixtures_) {
-            Collider* d = ColliderOf(f);
-            if (!d || d == c || !d->registered_ || d->rigidbody_ == c->rigidbody_) continue;
+        if (!c || c->inSweep_ || !c->registered_ || !c->fixture_) continue;
+        c->inSweep_ = true;
+        SweepEntry e{};
+        e.c = c;
+        e.slot = c->slot_;
+        e.id = c->id_;
+        Measure(e);
+        sweep_.push_back(e);
+    }
+    // Insertion sort: from one step to the next the order barely changes.
+    for (size_t i = 1; i < sweep_.size(); ++i) {
+        if (sweep_[i - 1].minX <= sweep_[i].minX) continue;
+        SweepEntry e = sweep_[i];
+        size_t j = i;
+        while (j > 0 && sweep_[j - 1].minX > e.minX) {
+            sweep_[j] = sweep_[j - 1];
+            --j;
+        }
+        sweep_[j] = e;
+    }
+}
+
+void PhysicsWorld::FindOverlaps() {
+    // Sort and sweep along the road: only colliders whose spans in x meet are looked at, and the
+    // cheap checks (a trigger on one side, a body on one side, different bodies, layers that meet)
+    // come before any shape test.
+    RefreshSweep();
+    const size_t n = sweep_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const SweepEntry& a = sweep_[i];
+        Collider* c = a.c;
+        for (size_t j = i + 1; j < n && sweep_[j].minX <= a.maxX; ++j) {
+            const SweepEntry& b = sweep_[j];
+            if (b.minY > a.maxY || a.minY > b.maxY) continue;
+            Collider* d = b.c;
             if (!c->isTrigger_ && !d->isTrigger_) continue;
-            if (d->rigidbody_ && d->id_ < c->id_) continue;  // found from d's side
+            if (c->rigidbody_ == d->rigidbody_) continue;  // the same body, or both static
             if (filter_->IsIgnored(c->gameObject()->layer, d->gameObject()->layer)) continue;
-            if (!b2TestOverlap(c->fixture_->GetShape(), 0, f->GetShape(), 0, xfC,
-                               f->GetBody()->GetTransform()))
-                continue;
+            if (!Overlap(a, b)) continue;
             triggers_->AddOverlap(c, d);
         }
     }

@@ -66,6 +66,17 @@ class PhysicsWorld {
     };
     struct FixtureCollector;
     struct RayCollector;
+    // One collider in the trigger pass's broad phase: its box this step and, for the shapes the pass
+    // tests itself, the shape. Kept sorted by left edge from step to step.
+    struct SweepEntry {
+        enum class Kind : uint8_t { Other, Box, Circle };
+        float minX, maxX, minY, maxY;  // around the shape and its skin, widened by a margin
+        glm::vec2 lo, hi;              // Box: the box without its skin; Circle: the centre in lo
+        float radius;                  // the skin (boxes) or the radius (circles)
+        Kind kind;
+        Collider* c;
+        uint32_t slot, id;
+    };
 
     void AddCollider(Collider* c);
     void RemoveCollider(Collider* c);
@@ -83,6 +94,9 @@ class PhysicsWorld {
     static void MarkSubtree(Transform* t);
     void WriteBack();
     void FindOverlaps();
+    void RefreshSweep();
+    static void Measure(SweepEntry& e);
+    static bool Overlap(const SweepEntry& a, const SweepEntry& b);
     bool Accepts(const Collider* c, uint32_t layerMask, bool includeTriggers) const;
     static void WakeContacts(b2Body* body);
 
@@ -94,6 +108,7 @@ class PhysicsWorld {
     std::vector<Rigidbody*> bodies_;    // in the order they were enabled
     std::vector<Rigidbody*> moved_;     // scratch for WriteBack
     std::vector<b2Fixture*> fixtures_;  // scratch for AABB queries
+    std::vector<SweepEntry> sweep_;     // the trigger pass's broad phase
     int registeredColliders_ = 0;
 };
 

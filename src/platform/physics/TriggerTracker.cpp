@@ -16,6 +16,12 @@ uint64_t KeyOf(uint32_t a, uint32_t b) {
 
 void TriggerTracker::AddOverlap(Collider* a, Collider* b) {
     if (b->id_ < a->id_) std::swap(a, b);
+    const uint64_t key = KeyOf(a->id_, b->id_);
+    const uint32_t at = index_.Find(key);
+    if (at != PairIndex::kNone) {
+        pairs_[at].seen = pass_;
+        return;
+    }
     Pair p;
     p.idA = a->id_;
     p.idB = b->id_;
@@ -23,36 +29,48 @@ void TriggerTracker::AddOverlap(Collider* a, Collider* b) {
     p.slotB = b->slot_;
     p.a = a;
     p.b = b;
-    current_.push_back(p);
+    enters_.push_back(p);
+}
+
+void TriggerTracker::Drop(uint32_t at) {
+    index_.Erase(pairs_[at].key());
+    pairs_[at] = Pair{};
+    free_.push_back(at);
 }
 
 void TriggerTracker::Commit() {
     auto byKey = [](const Pair& x, const Pair& y) { return x.key() < y.key(); };
-    std::sort(current_.begin(), current_.end(), byKey);
-    current_.erase(std::unique(current_.begin(), current_.end(),
-                               [](const Pair& x, const Pair& y) { return x.key() == y.key(); }),
-                   current_.end());
     events_.clear();
-    enters_.clear();
-    size_t i = 0, j = 0;
-    while (i < touching_.size() || j < current_.size()) {
-        if (j == current_.size() || (i < touching_.size() && touching_[i].key() < current_[j].key())) {
-            events_.push_back({touching_[i], false, false});
-            ++i;
-        } else if (i == touching_.size() || current_[j].key() < touching_[i].key()) {
-            enters_.push_back(current_[j]);
-            ++j;
-        } else {
-            current_[j].enteredA = touching_[i].enteredA;
-            current_[j].enteredB = touching_[i].enteredB;
-            ++i;
-            ++j;
-        }
+    exits_.clear();
+    for (uint32_t i = 0; i < pairs_.size(); ++i) {
+        Pair& p = pairs_[i];
+        if (p.idA == 0 || p.seen == pass_) continue;
+        exits_.push_back(p);
+        Drop(i);
     }
-    for (const Pair& p : enters_)
+    std::sort(exits_.begin(), exits_.end(), byKey);
+    std::sort(enters_.begin(), enters_.end(), byKey);
+    enters_.erase(std::unique(enters_.begin(), enters_.end(),
+                              [](const Pair& x, const Pair& y) { return x.key() == y.key(); }),
+                  enters_.end());
+    for (const Pair& p : exits_)
+        events_.push_back({p, false, false});
+    for (Pair& p : enters_) {
+        p.seen = pass_;
+        uint32_t at;
+        if (!free_.empty()) {
+            at = free_.back();
+            free_.pop_back();
+            pairs_[at] = p;
+        } else {
+            at = static_cast<uint32_t>(pairs_.size());
+            pairs_.push_back(p);
+        }
+        index_.Insert(p.key(), at);
         events_.push_back({p, true, false});
-    touching_.swap(current_);
-    current_.clear();
+    }
+    enters_.clear();
+    ++pass_;
 }
 
 void TriggerTracker::Dispatch() {
@@ -72,20 +90,21 @@ void TriggerTracker::Dispatch() {
 
 void TriggerTracker::EndPairs(Collider* const* colliders, size_t count) {
     const size_t base = exitStack_.size();
+    auto byKey = [](const Pair& x, const Pair& y) { return x.key() < y.key(); };
     for (size_t i = 0; i < count; ++i) {
         const uint32_t id = colliders[i]->id_;
         auto involves = [id](const Pair& p) { return p.idA == id || p.idB == id; };
-        bool removed = false;
-        for (const Pair& p : touching_) {
-            if (involves(p)) {
-                exitStack_.push_back(p);
-                removed = true;
+        // In key order, as the exits of a step go out.
+        const size_t from = exitStack_.size();
+        if (index_.size() > 0) {
+            for (uint32_t k = 0; k < pairs_.size(); ++k) {
+                if (pairs_[k].idA != 0 && involves(pairs_[k])) {
+                    exitStack_.push_back(pairs_[k]);
+                    Drop(k);
+                }
             }
         }
-        if (removed) {
-            std::erase_if(touching_, involves);
-            ++removals_;
-        }
+        std::sort(exitStack_.begin() + static_cast<std::ptrdiff_t>(from), exitStack_.end(), byKey);
         // Exits the step already found but has not delivered yet go out now, while the collider exists.
         for (PendingEvent& e : events_) {
             if (!e.done && !e.enter && involves(e.pair)) {
@@ -105,15 +124,12 @@ void TriggerTracker::EndPairs(Collider* const* colliders, size_t count) {
 
 bool TriggerTracker::IsTouching(const Collider* a, const Collider* b) const {
     uint64_t key = a->id_ < b->id_ ? KeyOf(a->id_, b->id_) : KeyOf(b->id_, a->id_);
-    auto it = std::lower_bound(touching_.begin(), touching_.end(), key,
-                               [](const Pair& p, uint64_t k) { return p.key() < k; });
-    return it != touching_.end() && it->key() == key;
+    return index_.Find(key) != PairIndex::kNone;
 }
 
 TriggerTracker::Pair* TriggerTracker::Find(uint64_t key) {
-    auto it = std::lower_bound(touching_.begin(), touching_.end(), key,
-                               [](const Pair& p, uint64_t k) { return p.key() < k; });
-    return it != touching_.end() && it->key() == key ? &*it : nullptr;
+    const uint32_t at = index_.Find(key);
+    return at == PairIndex::kNone ? nullptr : &pairs_[at];
 }
 
 bool TriggerTracker::Alive(const Pair& p) const {
@@ -158,7 +174,7 @@ bool TriggerTracker::Notify(GameObject* go, Collider* other, bool enter, const P
     for (size_t i = 0; i < go->components().size(); ++i) {
         if (go->isDestroying()) return true;
         Component* comp = go->components()[i].get();
-        if (!comp->isActiveAndEnabled()) continue;
+        if (!(comp->phases() & Component::kTriggerPhase) || !comp->isActiveAndEnabled()) continue;
         if (enter)
             comp->OnTriggerEnter(other);
         else

@@ -1,10 +1,14 @@
 #pragma once
 // The set of touching trigger pairs, kept from step to step. Each step the world reports the pairs
-// that overlap now; the difference to the last step gives the exits and enters, which are collected
-// first and delivered afterwards, in a stable order (exits, then enters, each by the colliders' ids).
+// that overlap now; a pair already touching is only marked as seen, so the cost follows the changes,
+// not the number of pairs. The difference to the last step gives the exits and enters, which are
+// collected first and delivered afterwards, in a stable order (exits, then enters, each by the
+// colliders' ids).
 // Callbacks may disable, move, despawn or destroy anything: a pair that ended or whose collider died
 // in between is skipped, and a collider that leaves the world sends its exits at once, while it
 // still exists.
+#include "platform/physics/PairIndex.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,7 +34,7 @@ class TriggerTracker {
     void EndPairs(Collider* const* colliders, size_t count);
     void EndPairs(Collider* c) { EndPairs(&c, 1); }
 
-    int pairCount() const { return static_cast<int>(touching_.size()); }
+    int pairCount() const { return static_cast<int>(index_.size()); }
     bool IsTouching(const Collider* a, const Collider* b) const;
 
   private:
@@ -41,6 +45,7 @@ class TriggerTracker {
         Collider* b = nullptr;
         bool enteredA = false;  // side A has been told of the enter (so it is owed the exit)
         bool enteredB = false;
+        uint64_t seen = 0;  // the overlap pass that last found it
         uint64_t key() const { return (static_cast<uint64_t>(idA) << 32) | idB; }
     };
     struct PendingEvent {
@@ -57,14 +62,17 @@ class TriggerTracker {
     bool StillValid(const Pair& p, bool enter);
     Pair* Find(uint64_t key);
     bool Alive(const Pair& p) const;
+    void Drop(uint32_t at);  // takes a pair out of the touching set
 
     const PhysicsWorld& world_;
-    std::vector<Pair> touching_;  // sorted by key
-    std::vector<Pair> current_;   // the overlap pass in progress
-    std::vector<Pair> enters_;    // scratch for Commit
+    std::vector<Pair> pairs_;        // the touching pairs, where the index says; holes are listed free
+    std::vector<uint32_t> free_;
+    PairIndex index_;                // key -> place in pairs_
+    uint64_t pass_ = 1;              // the overlap pass in progress
+    std::vector<Pair> enters_;       // pairs new in this pass
+    std::vector<Pair> exits_;        // scratch for Commit and EndPairs
     std::vector<PendingEvent> events_;
     std::vector<Pair> exitStack_;  // exits of removed colliders, delivered at once (re-entrant)
-    uint64_t removals_ = 0;        // grows whenever pairs leave `touching_` outside Commit
 };
 
 }  // namespace hl

@@ -3,7 +3,9 @@
 // sets and that a Figure on the same object reads every frame to pose its parts. Setting an unknown name
 // creates it; reading an unknown name gives the default (false, 0) and creates nothing. Reads convert
 // between kinds (a bool reads as 0 or 1 through GetFloat), so a figure can drive its walk from a float
-// "Speed" or a bool "IsWalk" alike. Names are stored once; look-ups hash the name and never allocate.
+// "Speed" or a bool "IsWalk" alike. Names are stored once and never allocate on look-up. Code that
+// touches a parameter every frame names it once as an AnimatorParam (a number given to the name for the
+// whole program) and passes that: the look-up is then a compare of small numbers.
 #include "platform/engine/Component.h"
 
 #include <cstddef>
@@ -12,6 +14,12 @@
 #include <vector>
 
 namespace hl {
+
+// A parameter name turned into a number once, e.g. `static const AnimatorParam kIsWalk("IsWalk");`.
+struct AnimatorParam {
+    explicit AnimatorParam(std::string_view name);
+    int id;
+};
 
 class Animator : public Component {
   public:
@@ -35,6 +43,21 @@ class Animator : public Component {
     // True once per SetTrigger: clears the trigger and reports whether it was set. Figures call this.
     bool ConsumeTrigger(std::string_view name);
 
+    // The same by a named parameter.
+    void SetBool(AnimatorParam param, bool value);
+    bool GetBool(AnimatorParam param) const;
+    void SetFloat(AnimatorParam param, float value);
+    float GetFloat(AnimatorParam param) const;
+    void SetInteger(AnimatorParam param, int value);
+    int GetInteger(AnimatorParam param) const;
+    void SetTrigger(AnimatorParam param);
+    void ResetTrigger(AnimatorParam param);
+    bool GetTrigger(AnimatorParam param) const;
+    bool ConsumeTrigger(AnimatorParam param);
+
+    // The number of a name for the whole program (the same name always gets the same number).
+    static int ParameterId(std::string_view name);
+
     bool HasParameter(std::string_view name) const;
     // Kind::Float when unknown.
     Kind KindOf(std::string_view name) const;
@@ -54,12 +77,14 @@ class Animator : public Component {
   private:
     struct Param {
         std::string name;
-        size_t hash;
+        int id;
         Kind kind;
         double value;
     };
     const Param* Find(std::string_view name) const;
+    const Param* Find(int id) const;
     Param& FindOrAdd(std::string_view name, Kind kind);
+    Param& FindOrAdd(AnimatorParam param, Kind kind);
 
     std::vector<Param> params_;
     float normalizedTime_ = 0.0f;

@@ -103,5 +103,32 @@ TEST(Animator, LoadsDefaultsAndReportsBadOnes) {
     EXPECT_TRUE(capture.Contains(Log::Level::Error, "Bad"));
 }
 
+// A named parameter and its name reach the same value, whichever set it and whichever created it.
+TEST(Animator, NamedParametersAndNamesAreOneParameter) {
+    Engine engine;
+    auto* a = GameObject::Create("a")->AddComponent<Animator>();
+    const AnimatorParam walk("IsWalk");
+    const AnimatorParam speed("Speed");
+    const AnimatorParam hit("HitTrigger");
+    EXPECT_EQ(walk.id, AnimatorParam("IsWalk").id);
+    EXPECT_NE(walk.id, speed.id);
+
+    a->SetBool(walk, true);
+    EXPECT_TRUE(a->GetBool("IsWalk"));
+    EXPECT_EQ(a->KindOf("IsWalk"), Animator::Kind::Bool);
+    a->SetFloat("Speed", 2.5f);
+    EXPECT_FLOAT_EQ(a->GetFloat(speed), 2.5f);
+    a->SetFloat(speed, 1.0f);
+    EXPECT_EQ(a->parameterCount(), 2);
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 1.0f);
+    EXPECT_FALSE(a->GetBool(hit));  // unknown: the default, nothing created
+    EXPECT_EQ(a->parameterCount(), 2);
+    a->SetTrigger(hit);
+    EXPECT_TRUE(a->ConsumeTrigger("HitTrigger"));
+    EXPECT_FALSE(a->ConsumeTrigger(hit));
+    a->SetInteger(AnimatorParam("Count"), 3);
+    EXPECT_EQ(a->GetInteger("Count"), 3);
+}
+
 }  // namespace
 }  // namespace hl
