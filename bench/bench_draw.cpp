@@ -95,6 +95,7 @@ void BM_DrawFrame(benchmark::State& state) {
         if (i >= kBusyAfterFrames - 120) renderer.Render(display);
     }
 
+    std::fprintf(stderr, "busy after %d frames (%d live enemies); drawing\n", kBusyAfterFrames, LiveEnemies());
     std::vector<double> ms;
     ms.reserve(kDrawnFrames);
     long long enemies = 0, triangles = 0, drawn = 0;
