@@ -98,7 +98,7 @@ void BM_DrawFrame(benchmark::State& state) {
     std::fprintf(stderr, "busy after %d frames (%d live enemies); drawing\n", kBusyAfterFrames, LiveEnemies());
     std::vector<double> ms;
     ms.reserve(kDrawnFrames);
-    long long enemies = 0, triangles = 0, drawn = 0;
+    long long enemies = 0, triangles = 0, copies = 0, drawn = 0;
     const int rastersBefore = display.sprites().rasterCount();
     for (auto _ : state) {
         engine.Frame(kFrame);
@@ -111,12 +111,14 @@ void BM_DrawFrame(benchmark::State& state) {
         ms.push_back(spent.count() * 1000.0);
         enemies += LiveEnemies();
         triangles += display.context().trianglesIssued();
+        copies += display.context().copiesIssued();
         drawn += renderer.drawnLastFrame();
     }
     const double frames = static_cast<double>(std::max<size_t>(ms.size(), 1));
     state.counters["live_enemies"] = static_cast<double>(enemies) / frames;
     state.counters["components"] = static_cast<double>(drawn) / frames;
     state.counters["triangles"] = static_cast<double>(triangles) / frames;
+    state.counters["copies"] = static_cast<double>(copies) / frames;
     state.counters["rasters"] = display.sprites().rasterCount() - rastersBefore;
     const double p50 = Percentile(ms, 0.50), p99 = Percentile(ms, 0.99);
     state.counters["p50_ms"] = p50;

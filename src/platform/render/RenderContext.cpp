@@ -109,8 +109,9 @@ SDL_Texture* RenderContext::Target(const void* owner, glm::ivec2 size, bool& fre
     }
     // The output's own format, so the finished picture goes out as a plain copy.
     SDL_RendererInfo info{};
-    Uint32 format = SDL_PIXELFORMAT_RGBA32;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0)
+    Uint32 format = outputFormat_;
+    if (format == SDL_PIXELFORMAT_UNKNOWN && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+        info.num_texture_formats > 0)
         format = info.texture_formats[0];
     SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (!tex) return nullptr;

@@ -134,6 +134,8 @@ class RenderContext {
     // then says its contents are undefined); null where the renderer has no render targets. Targets
     // not asked for in a while are dropped.
     SDL_Texture* Target(const void* owner, glm::ivec2 size, bool& fresh);
+    // The pixel format of the output (render targets are made in it, so they copy out unconverted).
+    void SetOutputFormat(uint32_t format) { outputFormat_ = format; }
     // Draws go into `target` (cleared to `background` first) until EndTarget.
     void BeginTarget(SDL_Texture* target, glm::vec4 background);
     void EndTarget();
@@ -202,6 +204,7 @@ class RenderContext {
     bool drawn_ = false;
     bool intoTarget_ = false;
     uint32_t frame_ = 0;
+    uint32_t outputFormat_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Alpha;
     bool groundClip_ = false;

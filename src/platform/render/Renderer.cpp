@@ -16,12 +16,15 @@ namespace hl {
 void Renderer::Gather(GameObject* go, uint32_t mask) {
     if (!go->activeInHierarchy()) return;
     if (go->layer >= 0 && go->layer < 32 && ((mask >> go->layer) & 1u)) {
+        bool ownDrawing = false;
         for (const auto& c : go->components()) {
             auto* rc = dynamic_cast<RenderComponent*>(c.get());
             if (rc && rc->isActiveAndEnabled()) {
                 items_.push_back(Item{rc, rc->SortDepth(), rc->sortingOrder, sequence_++});
+                ownDrawing = ownDrawing || rc->DrawsChildren();
             }
         }
+        if (ownDrawing) return;  // a scenery layer draws what is below it
     }
     for (Transform* child : go->transform()->children())
         Gather(child->gameObject(), mask);
