@@ -25,6 +25,8 @@ Display::Display(const DisplayConfig& config) {
     sprites_ = std::make_unique<SpriteCache>(renderer_);
     texts_ = std::make_unique<TextCache>(renderer_);
     context_ = std::make_unique<RenderContext>(renderer_, *sprites_, *texts_);
+    if (offscreen_) context_->SetOutputFormat(offscreen_->format->format);
+    if (window_) context_->SetOutputFormat(SDL_GetWindowPixelFormat(window_));
     if (renderer_) Report();
     Camera::SetScreenSize(outputSize());
 }

@@ -4,7 +4,9 @@
 // scene order, and calls Draw through that camera.
 #include "platform/engine/Component.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace hl {
 
@@ -20,6 +22,15 @@ class RenderComponent : public Component {
     virtual void Draw(RenderContext& ctx) = 0;
     // Distance used for far-to-near ordering; by default the object's world z (larger is farther).
     virtual float SortDepth() const;
+    // True for a component that draws the render components below its object itself (a scenery layer);
+    // the render pass then leaves them to it.
+    virtual bool DrawsChildren() const { return false; }
+    // Appends what this component's picture depends on besides its transform (art, size, colour...), so
+    // a finished picture of it can be kept while that stays the same; false when it cannot tell.
+    virtual bool AppendLook(std::vector<uint32_t>& out) const {
+        (void)out;
+        return false;
+    }
 
     void Load(const Fields& fields) override;
 };

@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ProgressBarNoMask.h"
+#include "platform/render/SceneryLayer.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -15,6 +16,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<ShapeRenderer>("ShapeRenderer");
     ComponentRegistry::Register<TextMesh>("TextMesh");
     ComponentRegistry::Register<ProgressBarNoMask>("ProgressBarNoMask");
+    ComponentRegistry::Register<SceneryLayer>("SceneryLayer");
 }
 
 }  // namespace hl

@@ -23,6 +23,13 @@ SDL_BlendMode ToSdl(BlendMode b) {
 
 constexpr float kPi = 3.14159265358979f;
 
+// The pixels a rectangle covers: a pixel belongs to the rectangle its top-left corner falls in, the
+// rule the renderer's own rectangles follow, so a copy lands where its triangles would have.
+SDL_Rect PixelRect(float x, float y, float w, float h) {
+    return SDL_Rect{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                    static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+}
+
 // Art is sized in world units; a sprite drawn with no size at all falls back to this many SVG units
 // per world unit so it still shows.
 constexpr float kSvgUnitsPerWorldUnit = 100.0f;
@@ -35,14 +42,101 @@ RenderContext::RenderContext(SDL_Renderer* renderer, SpriteCache& sprites, TextC
     indices_.reserve(8192);
 }
 
-RenderContext::~RenderContext() = default;
+RenderContext::~RenderContext() {
+    for (auto& [owner, t] : targets_)
+        SDL_DestroyTexture(t.texture);
+}
 
-void RenderContext::Begin(const Camera& camera, glm::ivec2 outputSize) {
+void RenderContext::Begin(const Camera& camera, glm::ivec2 outputSize, std::optional<glm::vec4> clear) {
     Flush();
     camera_ = &camera;
     output_ = glm::max(outputSize, glm::ivec2(1));
     Camera::SetScreenSize(output_);
     view_ = camera.worldToCameraMatrix();
+    pendingClear_ = clear;
+    drawn_ = false;
+}
+
+void RenderContext::NextFrame() {
+    ++frame_;
+    sprites_.NextFrame();
+    // A layer that stopped drawing (gone, hidden, or drawing its parts one by one) lets its target go.
+    constexpr uint32_t kKeepFrames = 300;
+    for (size_t i = 0; i < targets_.size();) {
+        if (frame_ - targets_[i].second.lastFrame > kKeepFrames) {
+            SDL_DestroyTexture(targets_[i].second.texture);
+            targets_.erase(targets_.begin() + static_cast<ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void RenderContext::ApplyPendingClear() {
+    drawn_ = true;
+    if (!pendingClear_) return;
+    SDL_Color c = ToColor(*pendingClear_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+    pendingClear_.reset();
+}
+
+void RenderContext::CoverView(SDL_Texture* texture) {
+    if (!texture) return;
+    Flush();
+    pendingClear_.reset();
+    drawn_ = true;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Rect dst{0, 0, output_.x, output_.y};
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    ++copies_;
+}
+
+SDL_Texture* RenderContext::Target(const void* owner, glm::ivec2 size, bool& fresh) {
+    fresh = false;
+    if (!renderer_ || !SDL_RenderTargetSupported(renderer_) || size.x < 1 || size.y < 1) return nullptr;
+    auto it = std::find_if(targets_.begin(), targets_.end(), [&](const auto& t) { return t.first == owner; });
+    if (it != targets_.end() && it->second.size == size) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
+    if (it != targets_.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        targets_.erase(it);
+    }
+    // The output's own format, so the finished picture goes out as a plain copy.
+    SDL_RendererInfo info{};
+    Uint32 format = outputFormat_;
+    if (format == SDL_PIXELFORMAT_UNKNOWN && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+        info.num_texture_formats > 0)
+        format = info.texture_formats[0];
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!tex) return nullptr;
+    targets_.push_back({owner, KeptTarget{tex, size, frame_}});
+    fresh = true;
+    return tex;
+}
+
+void RenderContext::BeginTarget(SDL_Texture* target, glm::vec4 background) {
+    Flush();
+    screenClear_ = pendingClear_;
+    const bool screenDrawn = drawn_;
+    SDL_SetRenderTarget(renderer_, target);
+    pendingClear_ = background;
+    ApplyPendingClear();
+    drawn_ = screenDrawn;
+    intoTarget_ = true;
+}
+
+void RenderContext::EndTarget() {
+    Flush();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    pendingClear_ = screenClear_;
+    screenClear_.reset();
+    intoTarget_ = false;
 }
 
 float RenderContext::PixelsPerUnit(const glm::vec3& worldPoint) const {
@@ -52,6 +146,7 @@ float RenderContext::PixelsPerUnit(const glm::vec3& worldPoint) const {
 }
 
 void RenderContext::UseBatch(SDL_Texture* texture, BlendMode blend) {
+    if (!intoTarget_) ApplyPendingClear();
     if (texture != batchTexture_ || blend != batchBlend_) {
         Flush();
         batchTexture_ = texture;
@@ -60,6 +155,7 @@ void RenderContext::UseBatch(SDL_Texture* texture, BlendMode blend) {
 }
 
 void RenderContext::Flush() {
+    if (!intoTarget_ && pendingClear_) ApplyPendingClear();
     if (!indices_.empty()) {
         if (batchTexture_) {
             SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
@@ -164,12 +260,10 @@ void RenderContext::EmitPolygon(SDL_Texture* texture, BlendMode blend, std::span
         EmitTriangle(poly[0], poly[i], poly[i + 1], color);
 }
 
-bool RenderContext::EmitUprightQuad(SDL_Texture* texture, BlendMode blend, const Vert (&quad)[4],
-                                    const glm::vec4& color) {
+RenderContext::Upright RenderContext::UprightRect(const Vert (&quad)[4], ScreenRect& out) const {
     constexpr float kSnap = 0.02f;  // pixels
-    if (groundClip_) return false;  // a cut quad is no rectangle
     for (const Vert& v : quad) {
-        if (v.view.z < camera_->nearClipPlane || v.view.z > camera_->farClipPlane) return false;
+        if (v.view.z < camera_->nearClipPlane || v.view.z > camera_->farClipPlane) return Upright::No;
     }
     glm::vec2 p[4];
     for (int i = 0; i < 4; ++i)
@@ -179,34 +273,98 @@ bool RenderContext::EmitUprightQuad(SDL_Texture* texture, BlendMode blend, const
                 std::abs(p[2].y - p[3].y) < kSnap && std::abs(p[3].x - p[0].x) < kSnap;
     bool tall = std::abs(p[0].x - p[1].x) < kSnap && std::abs(p[1].y - p[2].y) < kSnap &&
                 std::abs(p[2].x - p[3].x) < kSnap && std::abs(p[3].y - p[0].y) < kSnap;
-    if (!flat && !tall) return false;
-    if (flat) {
-        p[1].y = p[0].y, p[2].x = p[1].x, p[3].y = p[2].y, p[3].x = p[0].x;
-    } else {
-        p[1].x = p[0].x, p[2].y = p[1].y, p[3].x = p[2].x, p[3].y = p[0].y;
-    }
-    // Hand the corners over starting at the top-left, clockwise on screen. The software renderer turns
-    // such a quad into a copy; given in another order, an enlarged copy can write outside the target
-    // (seen with SDL 2.26), so the order is fixed here whatever the flips and facings.
+    if (!flat && !tall) return Upright::No;
+    // Which corner is where on screen, whatever the flips, facings and winding.
     glm::vec2 centre = (p[0] + p[1] + p[2] + p[3]) * 0.25f;
     int slot[4] = {-1, -1, -1, -1};  // top-left, top-right, bottom-right, bottom-left
     for (int i = 0; i < 4; ++i) {
         bool right = p[i].x > centre.x, below = p[i].y > centre.y;
         int s = below ? (right ? 2 : 3) : (right ? 1 : 0);
-        if (slot[s] != -1) return false;  // degenerate
+        if (slot[s] != -1) return Upright::No;  // degenerate
         slot[s] = i;
     }
-    UseBatch(texture, blend);
-    SDL_Color col = ToColor(color);
-    int base = static_cast<int>(vertices_.size());
-    for (int s = 0; s < 4; ++s) {
-        const int i = slot[s];
-        vertices_.push_back(
-            SDL_Vertex{SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{quad[i].uv.x, quad[i].uv.y}});
+    const glm::vec2 uvTl = quad[slot[0]].uv, uvBr = quad[slot[2]].uv;
+    // The texture must lie straight in the rectangle too (not turned a quarter within it).
+    constexpr float kUvSnap = 1e-4f;
+    const glm::vec2 uvTr = quad[slot[1]].uv, uvBl = quad[slot[3]].uv;
+    if (std::abs(uvTr.x - uvBr.x) > kUvSnap || std::abs(uvTr.y - uvTl.y) > kUvSnap ||
+        std::abs(uvBl.x - uvTl.x) > kUvSnap || std::abs(uvBl.y - uvBr.y) > kUvSnap)
+        return Upright::No;
+    out.lo = glm::vec2(0.5f * (p[slot[0]].x + p[slot[3]].x), 0.5f * (p[slot[0]].y + p[slot[1]].y));
+    out.hi = glm::vec2(0.5f * (p[slot[1]].x + p[slot[2]].x), 0.5f * (p[slot[2]].y + p[slot[3]].y));
+    out.uvLo = uvTl;
+    out.uvHi = uvBr;
+    out.keepTop = 0.0f;
+    out.keepBottom = 1.0f;
+    if (!groundClip_) return Upright::Yes;
+    // An upright rectangle is cut by the ground along a row: keep the rows above it.
+    auto height = [&](int s) { return glm::dot(quad[slot[s]].view - groundPoint_, groundNormal_); };
+    const float top = height(0), bottom = height(3);
+    if (std::abs(top - height(1)) > 1e-4f || std::abs(bottom - height(2)) > 1e-4f) return Upright::No;
+    if (top < 0.0f && bottom < 0.0f) return Upright::Hidden;
+    if (top >= 0.0f && bottom >= 0.0f) return Upright::Yes;
+    const float t = top / (top - bottom);  // where the ground crosses, from the top
+    if (top >= 0.0f) {
+        out.keepBottom = t;
+    } else {
+        out.keepTop = t;
     }
-    for (int i : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(base + i);
-    return true;
+    return Upright::Yes;
+}
+
+void RenderContext::CopyRect(SDL_Texture* texture, BlendMode blend, const ScreenRect& rect,
+                             const glm::vec4& color) {
+    Flush();  // triangles queued before this rectangle are drawn before it
+    if (!intoTarget_) ApplyPendingClear();
+    const SDL_Color col = ToColor(color);
+    const float y0 = glm::mix(rect.lo.y, rect.hi.y, rect.keepTop);
+    const float y1 = glm::mix(rect.lo.y, rect.hi.y, rect.keepBottom);
+    if (!texture) {
+        SDL_Rect dst = PixelRect(rect.lo.x, y0, rect.hi.x - rect.lo.x, y1 - y0);
+        if (dst.w <= 0 || dst.h <= 0) return;
+        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRect(renderer_, &dst);
+        ++copies_;
+        return;
+    }
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+    // The texels shown, with the ground's cut carried over to the rows.
+    glm::vec2 uvLo = rect.uvLo, uvHi = rect.uvHi;
+    const float vTop = glm::mix(uvLo.y, uvHi.y, rect.keepTop);
+    const float vBottom = glm::mix(uvLo.y, uvHi.y, rect.keepBottom);
+    uvLo.y = vTop;
+    uvHi.y = vBottom;
+    int flip = SDL_FLIP_NONE;
+    if (uvLo.x > uvHi.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (uvLo.y > uvHi.y) flip |= SDL_FLIP_VERTICAL;
+    const glm::vec2 uvMin = glm::min(uvLo, uvHi), uvMax = glm::max(uvLo, uvHi);
+    SDL_Rect src;
+    src.x = static_cast<int>(std::lround(uvMin.x * static_cast<float>(tw)));
+    src.y = static_cast<int>(std::lround(uvMin.y * static_cast<float>(th)));
+    src.w = static_cast<int>(std::lround(uvMax.x * static_cast<float>(tw))) - src.x;
+    src.h = static_cast<int>(std::lround(uvMax.y * static_cast<float>(th))) - src.y;
+    if (src.w <= 0 || src.h <= 0) return;
+    const float w = rect.hi.x - rect.lo.x, h = y1 - y0;
+    SDL_Rect dst = PixelRect(rect.lo.x, y0, w, h);
+    if (std::abs(w - static_cast<float>(src.w)) <= 1.0f && std::abs(h - static_cast<float>(src.h)) <= 1.0f) {
+        // Within a pixel of the texels' own size: copy them one to one, so the renderer blits instead
+        // of resampling.
+        dst.w = src.w;
+        dst.h = src.h;
+    }
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (dst.x >= output_.x || dst.y >= output_.y || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
+    SDL_SetTextureBlendMode(texture, ToSdl(blend));
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
+    } else {
+        SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    ++copies_;
 }
 
 void RenderContext::TexturedQuad(SDL_Texture* texture, const glm::mat4& model, glm::vec2 lo, glm::vec2 hi,
@@ -219,8 +377,17 @@ void RenderContext::TexturedQuad(SDL_Texture* texture, const glm::mat4& model, g
                     {at(hi.x, hi.y), {uvHi.x, uvLo.y}},
                     {at(lo.x, hi.y), {uvLo.x, uvLo.y}}};
     if (color.a <= 0.0f) return;
-    if (EmitUprightQuad(texture, blend, quad, color)) return;
-    EmitPolygon(texture, blend, quad, color);
+    ScreenRect rect;
+    switch (UprightRect(quad, rect)) {
+        case Upright::Hidden:
+            return;
+        case Upright::Yes:
+            CopyRect(texture, blend, rect, color);
+            return;
+        case Upright::No:
+            EmitPolygon(texture, blend, quad, color);
+            return;
+    }
 }
 
 int RenderContext::SpriteBucketPixels(const glm::mat4& model, glm::vec2 size) const {
@@ -254,7 +421,6 @@ void RenderContext::DrawSpriteOf(const Key& key, const glm::mat4& model, glm::ve
                                  glm::vec4 color, bool flipX) {
     if (color.a <= 0.0f) return;
     if (size.x <= 0.0f || size.y <= 0.0f) size = SpriteSize(size, sprites_.NativeSize(key));
-    SDL_Texture* tex = sprites_.Get(key, SpriteBucketPixels(model, size));
     glm::vec2 lo = -pivot * size;
     glm::vec2 hi = lo + size;
     glm::vec2 uvLo{0.0f, 0.0f}, uvHi{1.0f, 1.0f};
@@ -264,7 +430,38 @@ void RenderContext::DrawSpriteOf(const Key& key, const glm::mat4& model, glm::ve
         lo.x = l;
         std::swap(uvLo.x, uvHi.x);
     }
-    TexturedQuad(tex, model, lo, hi, uvLo, uvHi, color, BlendMode::Alpha);
+    const glm::mat4 mv = view_ * model;
+    auto at = [&](float x, float y) { return glm::vec3(mv * glm::vec4(x, y, 0.0f, 1.0f)); };
+    // Texture rows run top to bottom, local y runs bottom to top.
+    const Vert quad[4] = {{at(lo.x, lo.y), {uvLo.x, uvHi.y}},
+                          {at(hi.x, lo.y), {uvHi.x, uvHi.y}},
+                          {at(hi.x, hi.y), {uvHi.x, uvLo.y}},
+                          {at(lo.x, hi.y), {uvLo.x, uvLo.y}}};
+    ScreenRect rect;
+    const Upright upright = UprightRect(quad, rect);
+    if (upright == Upright::Hidden) return;
+    if (upright == Upright::No) {
+        SDL_Texture* tex = sprites_.Get(key, SpriteBucketPixels(model, size));
+        EmitPolygon(tex, BlendMode::Alpha, quad, color);
+        return;
+    }
+    // Facing left shows the art mirrored: take a mirrored raster rather than have the renderer flip it.
+    const bool mirrored = rect.uvLo.x > rect.uvHi.x;
+    if (mirrored) {
+        rect.uvLo.x = 1.0f - rect.uvLo.x;
+        rect.uvHi.x = 1.0f - rect.uvHi.x;
+    }
+    SDL_Texture* tex = nullptr;
+    if (rect.uvLo.y < rect.uvHi.y) {
+        const glm::ivec2 px(static_cast<int>(std::lround(rect.hi.x - rect.lo.x)),
+                            static_cast<int>(std::lround(rect.hi.y - rect.lo.y)));
+        tex = sprites_.GetExact(key, px, mirrored);
+    }
+    if (!tex) {
+        const int bucket = SpriteBucketPixels(model, size);
+        tex = mirrored ? sprites_.GetMirrored(key, bucket) : sprites_.Get(key, bucket);
+    }
+    CopyRect(tex, BlendMode::Alpha, rect, color);
 }
 
 void RenderContext::DrawSprite(const SpriteRef& sprite, const glm::mat4& model, glm::vec2 size,
@@ -322,6 +519,23 @@ void RenderContext::ShapeOutline(Shape kind, glm::vec2 size, float cornerRadius,
 void RenderContext::DrawShape(Shape kind, const glm::mat4& model, glm::vec2 size, glm::vec4 color,
                               float cornerRadius, std::span<const glm::vec2> points) {
     if (color.a <= 0.0f) return;
+    if (kind == Shape::Rect || (kind == Shape::RoundedRect && cornerRadius <= 0.0f)) {
+        // A plain rectangle that stays upright on screen is one filled rectangle.
+        const glm::mat4 mv = view_ * model;
+        const glm::vec2 h = size * 0.5f;
+        auto at = [&](float x, float y) { return Vert{glm::vec3(mv * glm::vec4(x, y, 0.0f, 1.0f)), {0, 0}}; };
+        const Vert quad[4] = {at(-h.x, -h.y), at(h.x, -h.y), at(h.x, h.y), at(-h.x, h.y)};
+        ScreenRect rect;
+        switch (UprightRect(quad, rect)) {
+            case Upright::Hidden:
+                return;
+            case Upright::Yes:
+                CopyRect(nullptr, BlendMode::Alpha, rect, color);
+                return;
+            case Upright::No:
+                break;
+        }
+    }
     ShapeOutline(kind, size, cornerRadius, points, outline_);
     if (outline_.size() < 3) return;
     glm::mat4 mv = view_ * model;
@@ -447,8 +661,17 @@ void RenderContext::DrawQuad(const std::array<glm::vec3, 4>& corners, SDL_Textur
     for (int i = 0; i < 4; ++i)
         quad[i] = Vert{glm::vec3(view_ * glm::vec4(corners[i], 1.0f)), uvs[i]};
     if (color.a <= 0.0f) return;
-    if (EmitUprightQuad(texture, blend, quad, color)) return;
-    EmitPolygon(texture, blend, quad, color);
+    ScreenRect rect;
+    switch (UprightRect(quad, rect)) {
+        case Upright::Hidden:
+            return;
+        case Upright::Yes:
+            CopyRect(texture, blend, rect, color);
+            return;
+        case Upright::No:
+            EmitPolygon(texture, blend, quad, color);
+            return;
+    }
 }
 
 }  // namespace hl

@@ -1,9 +1,15 @@
 #pragma once
 // What a render component may draw with during the render pass. Draws are given in an object's local
 // space (a model matrix, usually the transform's localToWorldMatrix) or in world space, projected through
-// the current camera (perspective or orthographic) and issued as triangles through SDL_RenderGeometry.
-// Consecutive draws that share a texture and blend mode are batched; call order is draw order.
-// Local space is x right, y up; a flat draw lies in the local x/y plane.
+// the current camera (perspective or orthographic). Call order is draw order.
+//
+// A quad that lands on screen as an upright rectangle goes through the renderer's copy path
+// (SDL_RenderCopy with the tint as texture colour and alpha modulation, or a filled rectangle when it
+// has no texture): the software renderer then blits it, pixel for pixel where the art was rasterised at
+// its drawn size, instead of filling triangles. Everything else (rotated or skewed parts, circles,
+// outlines) is issued as triangles through SDL_RenderGeometry; consecutive triangles that share a
+// texture and blend mode go out as one batch. Local space is x right, y up; a flat draw lies in the
+// local x/y plane.
 #include <glm/glm.hpp>
 
 #include <array>
@@ -111,12 +117,37 @@ class RenderContext {
     // after Begin (it is kept in the camera's space).
     void SetGroundClip(std::optional<float> worldY);
 
-    // The render pass sets the camera before its draws and flushes after them.
-    void Begin(const Camera& camera, glm::ivec2 outputSize);
+    // The render pass sets the camera before its draws and flushes after them. A clear colour clears
+    // the output just before the first draw (or at the flush), unless a draw covers the whole view.
+    void Begin(const Camera& camera, glm::ivec2 outputSize, std::optional<glm::vec4> clear = std::nullopt);
     void Flush();
+    // Once per drawn frame, before the first Begin.
+    void NextFrame();
+    // True until something is drawn after Begin: a draw at the back of the view.
+    bool nothingDrawn() const { return !drawn_; }
+    // The colour the view is cleared to before its first draw, if any.
+    std::optional<glm::vec4> pendingClear() const { return pendingClear_; }
+
+    // An opaque picture of the output's size over the whole view; it replaces the pending clear.
+    void CoverView(SDL_Texture* texture);
+    // A render target of `size` kept for `owner` (created or remade when missing or resized: `fresh`
+    // then says its contents are undefined); null where the renderer has no render targets. Targets
+    // not asked for in a while are dropped.
+    SDL_Texture* Target(const void* owner, glm::ivec2 size, bool& fresh);
+    // The pixel format of the output (render targets are made in it, so they copy out unconverted).
+    void SetOutputFormat(uint32_t format) { outputFormat_ = format; }
+    // Draws go into `target` (cleared to `background` first) until EndTarget.
+    void BeginTarget(SDL_Texture* target, glm::vec4 background);
+    void EndTarget();
+
     // Triangles issued to SDL since the counter was last reset (a health figure for tests and benchmarks).
     int trianglesIssued() const { return triangles_; }
-    void ResetCounters() { triangles_ = 0; }
+    // Rectangles copied or filled through the copy path since the counter was last reset.
+    int copiesIssued() const { return copies_; }
+    void ResetCounters() {
+        triangles_ = 0;
+        copies_ = 0;
+    }
 
   private:
     struct Vert {
@@ -128,10 +159,18 @@ class RenderContext {
     void EmitTriangle(const Vert& a, const Vert& b, const Vert& c, const glm::vec4& color);
     // The near-plane part of EmitTriangle.
     void EmitInFront(const Vert& a, const Vert& b, const Vert& c, const glm::vec4& color);
-    // A quad that lands on screen as an upright rectangle, emitted with exactly aligned corners: the
-    // software renderer then copies it as a scaled blit instead of filling two triangles pixel by pixel.
-    bool EmitUprightQuad(SDL_Texture* texture, BlendMode blend, const Vert (&quad)[4],
-                         const glm::vec4& color);
+    // Where a quad that lands on screen as an upright rectangle goes: its corners in pixels, the
+    // texture coordinates at its top-left and bottom-right, and the part of it above the ground clip.
+    struct ScreenRect {
+        glm::vec2 lo, hi;      // top-left and bottom-right, pixels
+        glm::vec2 uvLo, uvHi;  // at lo and at hi
+        float keepTop = 0.0f, keepBottom = 1.0f;  // the visible rows, as fractions from the top
+    };
+    enum class Upright { No, Hidden, Yes };
+    Upright UprightRect(const Vert (&quad)[4], ScreenRect& out) const;
+    // Copies (or, without a texture, fills) an upright rectangle.
+    void CopyRect(SDL_Texture* texture, BlendMode blend, const ScreenRect& rect, const glm::vec4& color);
+    void ApplyPendingClear();
     void UseBatch(SDL_Texture* texture, BlendMode blend);
     void TexturedQuad(SDL_Texture* texture, const glm::mat4& model, glm::vec2 lo, glm::vec2 hi,
                       glm::vec2 uvLo, glm::vec2 uvHi, glm::vec4 color, BlendMode blend);
@@ -154,11 +193,24 @@ class RenderContext {
     std::vector<glm::vec2> outline_;
     std::vector<glm::vec2> inner_;
     std::vector<Vert> poly_;
+    struct KeptTarget {
+        SDL_Texture* texture;
+        glm::ivec2 size;
+        uint32_t lastFrame;
+    };
+    std::vector<std::pair<const void*, KeptTarget>> targets_;
+    std::optional<glm::vec4> pendingClear_;
+    std::optional<glm::vec4> screenClear_;  // the output's pending clear while drawing into a target
+    bool drawn_ = false;
+    bool intoTarget_ = false;
+    uint32_t frame_ = 0;
+    uint32_t outputFormat_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Alpha;
     bool groundClip_ = false;
     glm::vec3 groundPoint_{0.0f}, groundNormal_{0.0f};  // the ground plane in camera space
     int triangles_ = 0;
+    int copies_ = 0;
 };
 
 }  // namespace hl

@@ -13,21 +13,18 @@
 #include <cmath>
 
 namespace hl {
-namespace {
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-}  // namespace
-
 void Renderer::Gather(GameObject* go, uint32_t mask) {
     if (!go->activeInHierarchy()) return;
     if (go->layer >= 0 && go->layer < 32 && ((mask >> go->layer) & 1u)) {
+        bool ownDrawing = false;
         for (const auto& c : go->components()) {
             auto* rc = dynamic_cast<RenderComponent*>(c.get());
             if (rc && rc->isActiveAndEnabled()) {
                 items_.push_back(Item{rc, rc->SortDepth(), rc->sortingOrder, sequence_++});
+                ownDrawing = ownDrawing || rc->DrawsChildren();
             }
         }
+        if (ownDrawing) return;  // a scenery layer draws what is below it
     }
     for (Transform* child : go->transform()->children())
         Gather(child->gameObject(), mask);
@@ -59,10 +56,6 @@ void Renderer::Render(Display& display) {
     const glm::ivec2 output = display.outputSize();
     Camera::SetScreenSize(output);
 
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
-
     cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
     // Few cameras; an insertion sort keeps equal depths in enabling order without allocating.
     for (size_t i = 1; i < cameras_.size(); ++i) {
@@ -71,15 +64,20 @@ void Renderer::Render(Display& display) {
         }
     }
     ctx.ResetCounters();
+    ctx.NextFrame();
+    // One clear per frame: black under the first camera unless it clears to its own colour, and the
+    // context clears just before the first draw, or not at all when a backdrop covers the view.
+    bool cleared = false;
     for (Camera* cam : cameras_) {
         if (!cam->isActiveAndEnabled()) continue;
+        std::optional<glm::vec4> clear;
         if (cam->clearFlags == Camera::ClearFlags::SolidColor) {
-            const glm::vec4& bg = cam->backgroundColor;
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(sdl, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-            SDL_RenderClear(sdl);
+            clear = glm::vec4(glm::vec3(cam->backgroundColor), 1.0f);
+        } else if (!cleared) {
+            clear = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
         }
-        ctx.Begin(*cam, output);
+        cleared = true;
+        ctx.Begin(*cam, output, clear);
         for (RenderComponent* rc : Collect(*cam)) {
             ctx.SetGroundClip(rc->groundClip);
             rc->Draw(ctx);
@@ -87,6 +85,11 @@ void Renderer::Render(Display& display) {
         ctx.SetGroundClip(std::nullopt);
         ctx.Flush();
         drawn_ += static_cast<int>(ordered_.size());
+    }
+    if (!cleared) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
     }
 }
 

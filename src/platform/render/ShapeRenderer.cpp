@@ -5,6 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <bit>
+
 namespace hl {
 
 bool ShapeRenderer::ParseShape(const std::string& name, Shape& out) {
@@ -30,6 +32,18 @@ void ShapeRenderer::Draw(RenderContext& ctx) {
     ctx.DrawShape(shape, model, size, color, cornerRadius, points);
     if (outlineWidth > 0.0f)
         ctx.DrawShapeOutline(shape, model, size, outlineColor, outlineWidth, cornerRadius, points);
+}
+
+bool ShapeRenderer::AppendLook(std::vector<uint32_t>& out) const {
+    out.push_back(static_cast<uint32_t>(shape));
+    for (float v : {size.x, size.y, pivot.x, pivot.y, color.r, color.g, color.b, color.a, cornerRadius,
+                    outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a, outlineWidth})
+        out.push_back(std::bit_cast<uint32_t>(v));
+    for (const glm::vec2& p : points) {
+        out.push_back(std::bit_cast<uint32_t>(p.x));
+        out.push_back(std::bit_cast<uint32_t>(p.y));
+    }
+    return true;
 }
 
 void ShapeRenderer::Load(const Fields& fields) {

@@ -22,6 +22,7 @@ class ShapeRenderer : public RenderComponent {
     float outlineWidth = 0.0f;  // 0: no outline
 
     void Draw(RenderContext& ctx) override;
+    bool AppendLook(std::vector<uint32_t>& out) const override;
     void Load(const Fields& fields) override;
 
     // "Rect", "RoundedRect", "Circle", "Polygon"; false for anything else.

@@ -3,6 +3,11 @@
 // Buckets round the larger side up to a multiple of 32 (at most 2048), so a sprite that slowly grows
 // on screen is rasterised a handful of times, not every frame. A missing or broken file logs one error
 // naming it and draws as a magenta placeholder.
+//
+// Art that stands still on screen is also kept at its exact pixel size (and mirrored, for figures that
+// face left), so the software renderer copies it pixel for pixel instead of resampling a bucket raster
+// every frame. The first size a sprite is drawn at is taken at once; a further size only once it has
+// been drawn at in a few frames running (a pulsing pickup keeps to its bucket raster).
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -32,6 +37,15 @@ class SpriteCache {
     SDL_Texture* Get(const SpriteRef& sprite, int pixels);
     SDL_Texture* Get(std::string_view name, int pixels);
     SDL_Texture* Get(const char* name, int pixels) { return Get(std::string_view(name), pixels); }
+    // The same, mirrored left to right.
+    SDL_Texture* GetMirrored(const SpriteRef& sprite, int pixels);
+    SDL_Texture* GetMirrored(std::string_view name, int pixels);
+    // A texture exactly `pixels` in size (mirrored left to right when asked), or null when the size is
+    // not (yet) worth a raster of its own: the caller then scales a bucket raster. Null for missing art.
+    SDL_Texture* GetExact(const SpriteRef& sprite, glm::ivec2 pixels, bool mirrored);
+    SDL_Texture* GetExact(std::string_view name, glm::ivec2 pixels, bool mirrored);
+    // Called once per drawn frame: exact sizes count frames, and a frame may raster only a few.
+    void NextFrame();
     // The art's own size in SVG units; zero when missing.
     glm::vec2 NativeSize(const SpriteRef& sprite);
     glm::vec2 NativeSize(std::string_view name);
@@ -55,6 +69,20 @@ class SpriteCache {
     struct Raster {
         int bucket;
         SDL_Texture* texture;
+        SDL_Texture* mirrored = nullptr;
+    };
+    struct Exact {
+        glm::ivec2 size;
+        bool mirrored;
+        SDL_Texture* texture;
+        uint32_t lastFrame;
+    };
+    // A size asked for without an exact raster yet, and in how many frames running.
+    struct Ask {
+        glm::ivec2 size;
+        bool mirrored;
+        uint32_t lastFrame;
+        int frames;
     };
     struct Entry {
         std::string name;
@@ -62,6 +90,9 @@ class SpriteCache {
         glm::vec2 native{0.0f};
         bool missing = false;
         std::vector<Raster> rasters;
+        std::vector<Exact> exact;
+        std::vector<Ask> asks;
+        bool everExact = false;
     };
     struct NameHash {
         using is_transparent = void;
@@ -70,7 +101,11 @@ class SpriteCache {
 
     Entry& Find(std::string_view name);
     Entry& Resolve(const SpriteRef& sprite);
-    SDL_Texture* Texture(Entry& e, int pixels);
+    SDL_Texture* Texture(Entry& e, int pixels, bool mirrored);
+    SDL_Texture* ExactTexture(Entry& e, glm::ivec2 pixels, bool mirrored);
+    // Rasterises the art at exactly w x h (resampled once when the art's aspect differs), mirrored
+    // when asked; null on failure (logged, and the entry marked missing).
+    SDL_Texture* Rasterise(Entry& e, int w, int h, bool mirrored);
     SDL_Texture* Placeholder();
 
     SDL_Renderer* renderer_;
@@ -78,6 +113,8 @@ class SpriteCache {
     SDL_Texture* placeholder_ = nullptr;
     uint32_t generation_;
     int rasterCount_ = 0;
+    uint32_t frame_ = 1;
+    int exactBudget_ = 0;  // further exact sizes this frame may still raster
 };
 
 }  // namespace hl

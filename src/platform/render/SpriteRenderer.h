@@ -16,6 +16,7 @@ class SpriteRenderer : public RenderComponent {
     bool flipX = false;
 
     void Draw(RenderContext& ctx) override;
+    bool AppendLook(std::vector<uint32_t>& out) const override;
     void Load(const Fields& fields) override;
 };
 

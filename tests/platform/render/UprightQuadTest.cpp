@@ -13,6 +13,9 @@ namespace hl {
 namespace {
 
 // Draws one quad over most of the screen, taller than its texture, so the software renderer must enlarge it.
+// Upright quads go through the copy path, flipped as their texture coordinates say; SDL 2.26's software
+// renderer once wrote outside the target for an enlarged quad given bottom-left first, so every corner
+// order is tried (the sanitizer build catches a stray write) and each must land mirrored or not.
 struct BigQuad : RenderComponent {
     SDL_Texture* texture = nullptr;
     std::array<glm::vec3, 4> corners{};
@@ -29,9 +32,13 @@ TEST(UprightQuad, EnlargedQuadsInEveryCornerOrderDrawWithinTheTarget) {
     Camera* cam = camObject->AddComponent<Camera>();
     cam->orthographic = true;
     cam->orthographicSize = 360.0f;
+    cam->backgroundColor = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
 
+    // Red on the left half, blue on the right.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 512, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 250, 40, 40, 255));
+    SDL_Rect right{512, 0, 512, 512};
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 40, 40, 250, 255));
     SDL_Texture* tex = SDL_CreateTextureFromSurface(display.renderer(), s);
     SDL_FreeSurface(s);
 
@@ -50,12 +57,23 @@ TEST(UprightQuad, EnlargedQuadsInEveryCornerOrderDrawWithinTheTarget) {
                     quad->uvs[k] = mirror ? glm::vec2(1.0f - uv[i].x, uv[i].y) : uv[i];
                 }
                 renderer.Render(display);
+                EXPECT_EQ(display.context().copiesIssued(), 1) << start << " " << dir << " " << mirror;
+                EXPECT_EQ(display.context().trianglesIssued(), 0) << start << " " << dir << " " << mirror;
                 std::vector<uint8_t> rgba;
                 glm::ivec2 size;
                 ASSERT_TRUE(display.ReadPixels(rgba, size));
-                const uint8_t* centre = &rgba[(static_cast<size_t>(size.y / 2) * size.x + size.x / 2) * 4];
-                EXPECT_GT(centre[0], 200) << start << " " << dir << " " << mirror;
-                EXPECT_LT(centre[1], 80) << start << " " << dir << " " << mirror;
+                // The quad spans x 10..1000 on screen: a quarter in from each side.
+                auto at = [&](int x) { return &rgba[(static_cast<size_t>(size.y / 2) * size.x + x) * 4]; };
+                const uint8_t* leftPx = at(250);
+                const uint8_t* rightPx = at(750);
+                const uint8_t* redOne = mirror ? rightPx : leftPx;
+                const uint8_t* blueOne = mirror ? leftPx : rightPx;
+                EXPECT_GT(redOne[0], 200) << start << " " << dir << " " << mirror;
+                EXPECT_LT(redOne[2], 80) << start << " " << dir << " " << mirror;
+                EXPECT_GT(blueOne[2], 200) << start << " " << dir << " " << mirror;
+                EXPECT_LT(blueOne[0], 80) << start << " " << dir << " " << mirror;
+                // Nothing outside the quad: the left margin keeps the clear colour.
+                EXPECT_LT(at(4)[0], 40) << start << " " << dir << " " << mirror;
             }
         }
     }
