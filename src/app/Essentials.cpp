@@ -29,8 +29,8 @@ namespace {
 bool Readable(const std::string& resource, std::vector<std::string>& problems, std::string* text = nullptr) {
     const std::filesystem::path path = Resources::FullPath(resource);
     if (path.empty()) {
-        problems.push_back(resource + ": missing (looked in " + (Resources::Root() / resource).parent_path().string() +
-                           ")");
+        problems.push_back(resource + ": missing (looked in " +
+                           (Resources::Root() / resource).parent_path().string() + ")");
         return false;
     }
     auto contents = SafeFile::ReadAll(path);
@@ -78,8 +78,8 @@ std::set<std::string> CheckTemplateFiles(std::vector<std::string>& problems) {
     std::set<std::string> names;
     const auto files = Resources::List("Templates", ".json");
     if (files.empty()) {
-        problems.push_back("Templates/: no template files (looked in " + (Resources::Root() / "Templates").string() +
-                           ")");
+        problems.push_back("Templates/: no template files (looked in " +
+                           (Resources::Root() / "Templates").string() + ")");
         return names;
     }
     for (const auto& path : files) {
@@ -115,7 +115,8 @@ std::vector<std::string> Essentials::Check(const std::string& scene) {
     const std::set<std::string> templates = CheckTemplateFiles(problems);
     const std::string root = Scenes::TemplateOf(scene);
     if (!root.empty() && !templates.empty() && !templates.count(root))
-        problems.push_back("Templates/: no file defines the template '" + root + "' of the scene '" + scene + "'");
+        problems.push_back("Templates/: no file defines the template '" + root + "' of the scene '" + scene +
+                           "'");
     if (scene != Scenes::kGame) return problems;
 
     CheckDefaultSave(problems);
@@ -127,8 +128,8 @@ std::vector<std::string> Essentials::Check(const std::string& scene) {
     for (const std::string& id : models.GetRowIds()) {
         const std::string prefab = models.GetProperty("PrefabName", id);
         if (prefab.empty() || templates.count(prefab) || !reported.insert(prefab).second) continue;
-        problems.push_back("Templates/: no file defines the hero template '" + prefab + "' (Data/ModelData row " +
-                           id + ", column PrefabName)");
+        problems.push_back("Templates/: no file defines the hero template '" + prefab +
+                           "' (Data/ModelData row " + id + ", column PrefabName)");
     }
     return problems;
 }

@@ -147,8 +147,8 @@ int GameApp::CheckScreenshotPath() {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec)) {
-        Fail("--screenshot " + options_.screenshot + ": the folder " + folder.string() + " cannot be created" +
-             (ec ? " (" + ec.message() + ")" : std::string()));
+        Fail("--screenshot " + options_.screenshot + ": the folder " + folder.string() +
+             " cannot be created" + (ec ? " (" + ec.message() + ")" : std::string()));
         return 2;
     }
     if (::access(folder.c_str(), W_OK) != 0) {

@@ -64,8 +64,8 @@ void RunSelection::MendStored() {
     if (!levels.empty() && !Contains(levels, level)) {
         const int challenge = save.GetCurrentChallengeLevel();
         const int chosen = Contains(levels, challenge) ? challenge : levels.front();
-        Log::Warning("{}: the selected level {} does not exist (levels: {}); playing level {}", save.SavePath(),
-                     level, Describe(levels), chosen);
+        Log::Warning("{}: the selected level {} does not exist (levels: {}); playing level {}",
+                     save.SavePath(), level, Describe(levels), chosen);
         save.SetSelectedLevel(chosen);
     }
     const std::vector<int> heroes = Characters();
@@ -78,8 +78,8 @@ void RunSelection::MendStored() {
                 break;
             }
         }
-        Log::Warning("{}: the selected hero {} does not exist (heroes: {}); playing hero {}", save.SavePath(), hero,
-                     Describe(heroes), chosen);
+        Log::Warning("{}: the selected hero {} does not exist (heroes: {}); playing hero {}", save.SavePath(),
+                     hero, Describe(heroes), chosen);
         save.SetSelectedModel(chosen);
     }
 }

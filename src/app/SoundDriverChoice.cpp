@@ -12,7 +12,8 @@
 namespace hl {
 namespace {
 
-extern "C" void AlsaLibError(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+extern "C" void AlsaLibError(const char* file, int line, const char* function, int err, const char* fmt,
+                             ...) {
     char text[512];
     va_list args;
     va_start(args, fmt);

@@ -50,15 +50,29 @@ TEST(CommandLine, TheLimitsThemselvesAreAccepted) {
 
 TEST(CommandLine, BadInputExitsWithTwo) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--no-such-option"},   {"--frames", "ten"},    {"--frames", "-5"},
-        {"--scene", "nowhere"}, {"--quality", "ultra"}, {"--window", "big"},
-        {"--window", "10x10"},  {"--speed", "warp"},    {"--frames", "5", "--seconds", "2"},
-        {"--report", "xml"},    {"stray-argument"},     {"--level", "0"},
-        {"--mode", "story"},    {"--character", "7"},
+        {"--no-such-option"},
+        {"--frames", "ten"},
+        {"--frames", "-5"},
+        {"--scene", "nowhere"},
+        {"--quality", "ultra"},
+        {"--window", "big"},
+        {"--window", "10x10"},
+        {"--speed", "warp"},
+        {"--frames", "5", "--seconds", "2"},
+        {"--report", "xml"},
+        {"stray-argument"},
+        {"--level", "0"},
+        {"--mode", "story"},
+        {"--character", "7"},
         // Values the game cannot honour: NaN and infinity pass a plain range check.
-        {"--seconds", "nan"},   {"--seconds", "inf"},   {"--seconds", "0"},
-        {"--seconds", "1e7"},   {"--frames", "60000001"}, {"--frames", "99999999999999999999"},
-        {"--seed", "-1"},       {"--seed", "18446744073709551616"},
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "0"},
+        {"--seconds", "1e7"},
+        {"--frames", "60000001"},
+        {"--frames", "99999999999999999999"},
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
     };
     for (const auto& args : bad) {
         testing::internal::CaptureStderr();

@@ -19,7 +19,8 @@ namespace {
 constexpr auto kGuard = std::chrono::seconds(120);
 }  // namespace
 
-GameProcess::GameProcess(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+GameProcess::GameProcess(const std::vector<std::string>& args,
+                         const std::map<std::string, std::string>& env) {
     std::vector<std::string> argStore{HL_GAME_BINARY};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv;

@@ -20,7 +20,8 @@ class GameProcess {
     };
 
     // `env` is added to (or, with an empty value, removed from) the test's own environment.
-    explicit GameProcess(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
+    explicit GameProcess(const std::vector<std::string>& args,
+                         const std::map<std::string, std::string>& env = {});
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
@@ -31,7 +32,8 @@ class GameProcess {
     Outcome Wait();
 
     // Runs to the end.
-    static Outcome Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
+    static Outcome Run(const std::vector<std::string>& args,
+                       const std::map<std::string, std::string>& env = {});
 
   private:
     pid_t pid_ = -1;

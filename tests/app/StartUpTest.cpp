@@ -35,12 +35,14 @@ TEST(StartUp, MissingOrUnreadableEssentialsStopWithOneLineNamingTheFile) {
         const char* named;
     };
     const std::vector<Case> cases = {
-        {"hero table removed", [](const fs::path& a) { fs::remove(a / "Data/ModelData.csv"); }, "Data/ModelData"},
+        {"hero table removed", [](const fs::path& a) { fs::remove(a / "Data/ModelData.csv"); },
+         "Data/ModelData"},
         {"road table removed", [](const fs::path& a) { fs::remove(a / "Data/ZombieRoadData.csv"); },
          "Data/ZombieRoadData"},
         {"default save removed", [](const fs::path& a) { fs::remove(a / "Data/PlayerData.json"); },
          "Data/PlayerData"},
-        {"template file broken", [](const fs::path& a) { std::ofstream(a / "Templates/Road.json") << "{\"Road"; },
+        {"template file broken",
+         [](const fs::path& a) { std::ofstream(a / "Templates/Road.json") << "{\"Road"; },
          "Templates/Road.json"},
         {"hero templates removed", [](const fs::path& a) { fs::remove(a / "Templates/Heroes.json"); },
          "ZorvanPrimo"},
@@ -49,8 +51,8 @@ TEST(StartUp, MissingOrUnreadableEssentialsStopWithOneLineNamingTheFile) {
         test::TempDir assets, data;
         CopyAssets(assets.path());
         c.breakIt(assets.path());
-        auto r = GameProcess::Run({"--headless", "--frames", "30", "--assets", assets.path().string(), "--data-dir",
-                                   data.path().string()});
+        auto r = GameProcess::Run({"--headless", "--frames", "30", "--assets", assets.path().string(),
+                                   "--data-dir", data.path().string()});
         EXPECT_EQ(r.exitCode, 1) << c.what << "\n" << r.err;
         EXPECT_EQ(Lines(r.err), 1) << c.what << "\n" << r.err;
         EXPECT_NE(r.err.find(c.named), std::string::npos) << c.what << "\n" << r.err;
@@ -82,15 +84,16 @@ TEST(StartUp, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE(early.err.find("--screenshot"), std::string::npos) << early.err;
     // A file that cannot be opened is found only when the frame is written: a link to nowhere.
     fs::create_symlink("/no-such-folder/shot.png", data.path() / "shot.png");
-    auto late = GameProcess::Run({"--headless", "--frames", "3", "--screenshot", (data.path() / "shot.png").string(),
-                                  "--data-dir", data.path().string()});
+    auto late = GameProcess::Run({"--headless", "--frames", "3", "--screenshot",
+                                  (data.path() / "shot.png").string(), "--data-dir", data.path().string()});
     EXPECT_EQ(late.exitCode, 1);
     EXPECT_NE(late.err.find("screenshot"), std::string::npos) << late.err;
 }
 
 TEST(StartUp, TheConsoleShowsInformationOnlyWhenVerbose) {
     test::TempDir data;
-    auto quiet = GameProcess::Run({"--headless", "--frames", "5", "--speed", "max", "--data-dir", data.path().string()});
+    auto quiet = GameProcess::Run(
+        {"--headless", "--frames", "5", "--speed", "max", "--data-dir", data.path().string()});
     EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
     EXPECT_EQ(quiet.err.find("[info]"), std::string::npos) << quiet.err;
     auto verbose = GameProcess::Run(
@@ -107,9 +110,9 @@ TEST(StartUp, AWindowOnAMachineWithoutSoundStaysQuiet) {
     // No audio driver named: the game finds out for itself that there is no sound card (if so). The
     // system's GL libraries behind the offscreen window keep memory to the end, which the leak checker
     // of the sanitizer build would count against the game.
-    auto r = GameProcess::Run({"--frames", "5", "--data-dir", data.path().string()},
-                              {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", ""},
-                               {"ASAN_OPTIONS", "detect_leaks=0"}});
+    auto r = GameProcess::Run(
+        {"--frames", "5", "--data-dir", data.path().string()},
+        {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", ""}, {"ASAN_OPTIONS", "detect_leaks=0"}});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("ALSA"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("audio"), std::string::npos) << r.err;
@@ -150,7 +153,8 @@ TEST(StartUp, ASecondGameOnTheSameDataFolderIsTurnedAway) {
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait().exitCode, 128 + SIGTERM);
     // Once the first has gone, the folder is free again.
-    EXPECT_EQ(GameProcess::Run({"--headless", "--frames", "5", "--data-dir", data.path().string()}).exitCode, 0);
+    EXPECT_EQ(GameProcess::Run({"--headless", "--frames", "5", "--data-dir", data.path().string()}).exitCode,
+              0);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST(DataFolderLock, OneHolderAtATimeAndFreeAgainOnceReleased) {
     EXPECT_FALSE(second.Acquire(dir.path()));
     EXPECT_TRUE(second.inUse());
     EXPECT_NE(second.error().find(dir.path().string()), std::string::npos) << second.error();
-    EXPECT_NE(second.error().find("process " + std::to_string(::getpid())), std::string::npos) << second.error();
+    EXPECT_NE(second.error().find("process " + std::to_string(::getpid())), std::string::npos)
+        << second.error();
     first.Release();
     EXPECT_TRUE(second.Acquire(dir.path())) << second.error();
     EXPECT_TRUE(second.held());
