@@ -12,8 +12,11 @@ all: build
 bootstrap:
 	@scripts/bootstrap
 
+# Configure output goes to a log file, shown only when configuring fails.
 $(BUILD)/CMakeCache.txt: | bootstrap
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	@mkdir -p $(BUILD)
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >$(BUILD)/configure.log 2>&1 \
+		|| { cat $(BUILD)/configure.log; exit 1; }
 
 $(ASAN)/CMakeCache.txt: | bootstrap
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DHORDELINE_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
@@ -26,8 +29,15 @@ build-asan: bootstrap $(ASAN)/CMakeCache.txt
 	cmake $(ASAN) $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(ASAN) -j $(JOBS) --target hordeline_tests hordeline
 
-play: build
-	$(BUILD)/hordeline
+# A player's build: the game alone (no tests, no benchmarks), quietly. The compiler's output goes to
+# $(BUILD)/play-build.log and is shown, all of it but the progress lines, only when the build fails.
+play: bootstrap $(BUILD)/CMakeCache.txt
+	@cmake $(BUILD) $(CMAKE_FLAGS) >$(BUILD)/configure.log 2>&1 || { cat $(BUILD)/configure.log; exit 1; }
+	@echo "make play: building the game (a few minutes the first time; log in $(BUILD)/play-build.log)"
+	@cmake --build $(BUILD) -j $(JOBS) --target hordeline >$(BUILD)/play-build.log 2>&1 \
+		|| { grep -v '^\[ *[0-9]*%\]' $(BUILD)/play-build.log; \
+		     echo "make play: the build failed; the whole log is in $(BUILD)/play-build.log"; exit 1; }
+	@$(BUILD)/hordeline
 
 # Runs the normal and the sanitizer builds; any failure fails the target and is printed.
 test: build build-asan

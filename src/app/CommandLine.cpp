@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace hl {
 
@@ -16,13 +19,12 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
     std::string window;
     long long frames = 0;
     double seconds = 0;
-    unsigned long long seed = 0;
+    std::string seed;
 
     app.add_flag("--headless", o.headless, "Run without a window, drawing offscreen");
     app.add_option("--scene", o.scene, "Scene to start in")->check(CLI::IsMember(sceneNames));
-    auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
-    auto* secondsOpt =
-        app.add_option("--seconds", seconds, "Stop after S simulated seconds")->check(CLI::PositiveNumber);
+    auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames (1 to 60000000)");
+    auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after S simulated seconds (up to 1000000)");
     framesOpt->excludes(secondsOpt);
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the game's random source");
     app.add_option("--speed", speed, "'max': headless runs as fast as they can")
@@ -48,6 +50,7 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
     app.add_flag("--bot", o.bot, "Let the built-in player drive the hero");
     app.add_flag("--validate-content", o.validateContent,
                  "Check every table and template, report problems, exit");
+    app.add_flag("--verbose", o.verbose, "Show every log line on the console, not only warnings and errors");
 
     try {
         app.parse(argc, argv);
@@ -64,9 +67,33 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
         r.exitCode = 2;
         return r;
     }
+    // Checked here rather than by CLI11: its range checks let NaN through.
+    if (*framesOpt && (frames < 1 || frames > Options::kMaxFrames)) {
+        std::fprintf(stderr, "hordeline: --frames: expected a whole number from 1 to %lld, got '%s'\n",
+                     Options::kMaxFrames, framesOpt->as<std::string>().c_str());
+        r.exitCode = 2;
+        return r;
+    }
+    if (*secondsOpt && !(std::isfinite(seconds) && seconds > 0.0 && seconds <= Options::kMaxSeconds)) {
+        std::fprintf(stderr, "hordeline: --seconds: expected a number above 0 and at most %.0f, got '%s'\n",
+                     Options::kMaxSeconds, secondsOpt->as<std::string>().c_str());
+        r.exitCode = 2;
+        return r;
+    }
     if (*framesOpt) o.frames = frames;
     if (*secondsOpt) o.seconds = seconds;
-    if (*seedOpt) o.seed = seed;
+    if (*seedOpt) {
+        // Digits only: a minus sign would wrap around to a huge seed instead of being refused.
+        unsigned long long value = 0;
+        auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+        if (seed.empty() || ec != std::errc() || end != seed.data() + seed.size()) {
+            std::fprintf(stderr, "hordeline: --seed: expected a whole number from 0 to %llu, got '%s'\n",
+                         std::numeric_limits<unsigned long long>::max(), seed.c_str());
+            r.exitCode = 2;
+            return r;
+        }
+        o.seed = value;
+    }
     if (*levelOpt) o.level = level;
     if (*characterOpt) o.character = character;
     o.speedMax = speed == "max";

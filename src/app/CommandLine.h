@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the game. Parse returns the options, or an exit code when the program should stop
-// (0 after --help, 2 for an unknown or invalid option, with the message already printed).
+// (0 after --help, 2 for an unknown or invalid option or a value the game cannot honour, with the
+// message already printed).
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 namespace hl {
 
 struct Options {
+    // The longest run the game agrees to simulate: about eleven days at 60 frames a second.
+    static constexpr double kMaxSeconds = 1.0e6;
+    static constexpr long long kMaxFrames = 60'000'000;
+
     bool headless = false;
     std::string scene;  // empty: the default first scene
     std::optional<long long> frames;
@@ -28,6 +33,7 @@ struct Options {
     std::string mode;  // "", "level", "endless"
     std::optional<int> character;
     bool bot = false;
+    bool verbose = false;  // the console shows every log line, not only warnings and errors
 };
 
 class CommandLine {

@@ -4,7 +4,6 @@
 #include "app/HeroBot.h"
 #include "app/HudStandIn.h"
 #include "app/HeroInput.h"
-#include "app/StandInRunner.h"
 #include "app/StreetScroller.h"
 #include "combat/CombatComponents.h"
 #include "combat/ProjectileComponents.h"
@@ -40,7 +39,6 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<GameData>("GameData");
     ComponentRegistry::Register<GameController>("GameController");
     ComponentRegistry::Register<CameraFollow>("CameraFollow");
-    ComponentRegistry::Register<StandInRunner>("StandInRunner");
     RegisterHeroComponents();
     ComponentRegistry::Register<HeroInput>("HeroInput");
     ComponentRegistry::Register<HeroBot>("HeroBot");

@@ -1,8 +1,12 @@
 #include "app/GameApp.h"
 
 #include "app/ComponentTypes.h"
+#include "app/Essentials.h"
 #include "app/HeroBot.h"
+#include "app/QuitSignals.h"
+#include "app/RunSelection.h"
 #include "app/Scenes.h"
+#include "app/SoundDriverChoice.h"
 #include "data/TableValidator.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
@@ -29,6 +33,8 @@
 #include <ctime>
 #include <thread>
 
+#include <unistd.h>
+
 namespace hl {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
@@ -54,12 +60,41 @@ std::vector<std::string> GameApp::SceneNames() {
     return Scenes::Names();
 }
 
-bool GameApp::Setup() {
+void GameApp::Fail(const std::string& message) const {
+    std::fprintf(stderr, "hordeline: %s\n", message.c_str());
+    if (!options_.headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "hordeline", message.c_str(), nullptr);
+}
+
+int GameApp::Setup() {
     if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
-    Log::Init(DataFolder::File("hordeline.log").string(), options_.reportJson);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(DataFolder::Path(), ec)) {
+        Fail("the data folder " + DataFolder::Path().string() + " cannot be created");
+        return 2;
+    }
+    // Before the log: a second game must not move the first one's log aside.
+    if (!lock_.Acquire(DataFolder::Path())) {
+        Fail(lock_.error());
+        return lock_.inUse() ? 2 : 1;
+    }
+    const std::string logPath = DataFolder::File("hordeline.log").string();
+    std::string rotateError;
+    const bool rotated = Log::KeepPrevious(logPath, &rotateError);
+    // With --report json the console is for errors only, so the report stays easy to read.
+    const Log::Level console = options_.verbose      ? Log::Level::Info
+                               : options_.reportJson ? Log::Level::Error
+                                                     : Log::Level::Warning;
+    Log::Init(logPath, console);
+    if (!rotated) Log::Warning("the previous log {} could not be kept: {}", logPath, rotateError);
     if (!options_.assetsDir.empty()) Resources::SetRoot(options_.assetsDir);
     Log::Info("hordeline starting; data folder {}, assets {}", DataFolder::Path().string(),
               Resources::Root().string());
+
+    if (int rc = CheckScreenshotPath()) return rc;
+    const std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
+    if (int rc = CheckEssentials(scene)) return rc;
+    if (int rc = CheckRunSelection()) return rc;
 
     if (options_.quality == "low") QualitySetting::Force(DeviceQualityLevel::Low);
     if (options_.quality == "middle") QualitySetting::Force(DeviceQualityLevel::Middle);
@@ -71,9 +106,7 @@ bool GameApp::Setup() {
                                         : static_cast<uint64_t>(std::time(nullptr));
     Random::InitState(seed);
 
-    if (options_.headless) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    }
+    SoundDriverChoice::Choose(options_.headless);
     settings_.Open();
     DisplayConfig dc;
     dc.headless = options_.headless;
@@ -84,7 +117,7 @@ bool GameApp::Setup() {
     display_ = std::make_unique<Display>(dc);
     if (!display_->ok()) {
         Log::Error("no display could be opened");
-        return false;
+        return 1;
     }
     renderer_ = std::make_unique<Renderer>();
     engine_ = std::make_unique<Engine>();
@@ -98,22 +131,90 @@ bool GameApp::Setup() {
         glm::vec2 px = screen * (out / glm::max(win, glm::vec2(1.0f)));
         return UiCanvas::ScreenToCanvas(px, display_->outputSize());
     };
-    return true;
+    return 0;
+}
+
+int GameApp::CheckScreenshotPath() {
+    if (options_.screenshot.empty()) return 0;
+    // Found out now rather than after a long run whose only product is this file.
+    namespace fs = std::filesystem;
+    const fs::path path(options_.screenshot);
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        Fail("--screenshot " + options_.screenshot + ": that is a folder, not a file name");
+        return 2;
+    }
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        Fail("--screenshot " + options_.screenshot + ": the folder " + folder.string() +
+             " cannot be created" + (ec ? " (" + ec.message() + ")" : std::string()));
+        return 2;
+    }
+    if (::access(folder.c_str(), W_OK) != 0) {
+        Fail("--screenshot " + options_.screenshot + ": the folder " + folder.string() + " is not writable");
+        return 2;
+    }
+    return 0;
+}
+
+int GameApp::CheckEssentials(const std::string& scene) {
+    // The loaders log their own complaints too; the console gets the one line below.
+    Log::MuteConsole(true);
+    const std::vector<std::string> problems = Essentials::Check(scene);
+    for (const std::string& p : problems)
+        Log::Error("cannot start: {}", p);
+    Log::MuteConsole(false);
+    if (problems.empty()) return 0;
+    std::string message = "cannot start: " + problems.front();
+    if (problems.size() > 1)
+        message += " (and " + std::to_string(problems.size() - 1) + " more, listed in " +
+                   DataFolder::File("hordeline.log").string() + ")";
+    Fail(message);
+    return 1;
+}
+
+int GameApp::CheckRunSelection() {
+    if (options_.level) {
+        const std::vector<int> levels = RunSelection::Levels();
+        if (!std::binary_search(levels.begin(), levels.end(), *options_.level)) {
+            Fail("--level " + std::to_string(*options_.level) + ": there is no such level; the levels are " +
+                 RunSelection::Describe(levels));
+            return 2;
+        }
+    }
+    if (options_.character) {
+        const std::vector<int> heroes = RunSelection::Characters();
+        if (!std::binary_search(heroes.begin(), heroes.end(), *options_.character)) {
+            Fail("--character " + std::to_string(*options_.character) +
+                 ": there is no such hero; the heroes are " + RunSelection::Describe(heroes) +
+                 " (type x 100 + level)");
+            return 2;
+        }
+    }
+    return 0;
 }
 
 int GameApp::Run() {
     if (options_.validateContent) return ValidateContent();
-    if (!Setup()) return 1;
+    QuitSignals::Install();
+    if (int rc = Setup()) return rc;
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     ApplyRunSelection();
     HeroBot::enabled = options_.bot;
     if (!engine_->LoadSceneNow(scene)) return 2;
     Loop();
-    // Closing the window is not a crash: keep what the player did since the last save.
-    SaveProgress();
+    // Closing the window, or a signal, is not a crash: keep what the player did since the last save.
+    const bool saved = SaveProgress();
     settings_.Save();
     PlayerPrefs::SaveIfDirty();
     if (options_.reportJson) PrintReport();
+    if (int signal = QuitSignals::Received()) {
+        Log::Info("stopped by signal {} after {} frames; progress {}", signal, frames_,
+                  saved ? "saved" : "NOT saved");
+        return 128 + signal;
+    }
+    if (screenshotFailed_ || !saved) return 1;
     return 0;
 }
 
@@ -142,7 +243,7 @@ int GameApp::ValidateContent() {
 }
 
 bool GameApp::Finished() const {
-    if (quit_) return true;
+    if (quit_ || QuitSignals::Received()) return true;
     if (options_.frames) return frames_ >= *options_.frames;
     if (options_.seconds) return simulated_ + 1e-9 >= *options_.seconds;
     if (options_.headless) return simulated_ + 1e-9 >= kDefaultHeadlessSeconds;
@@ -175,8 +276,11 @@ void GameApp::Loop() {
         bool wanted = lastFrame && !options_.screenshot.empty();
         if (!options_.headless || wanted) {
             renderer_->Render(*display_);
-            if (wanted && display_->SavePng(options_.screenshot))
-                Log::Info("screenshot written to {}", options_.screenshot);
+            if (wanted) {
+                // A failure is logged by SavePng and becomes the exit code.
+                screenshotFailed_ = !display_->SavePng(options_.screenshot);
+                if (!screenshotFailed_) Log::Info("screenshot written to {}", options_.screenshot);
+            }
             if (screenshotRequested_) {
                 screenshotRequested_ = false;
                 SaveScreenshotToDataFolder();
@@ -221,7 +325,7 @@ void GameApp::HandleEvent(const SDL_Event& e) {
                 engine_->SetApplicationPaused(false);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            engine_->SetApplicationPaused(true);
+            EnterBackground();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             engine_->SetApplicationPaused(false);
@@ -246,8 +350,8 @@ void GameApp::EnterBackground() {
     SaveProgress();
 }
 
-void GameApp::SaveProgress() {
-    if (PlayerData::HasInstance()) PlayerData::Instance().SaveData();
+bool GameApp::SaveProgress() {
+    return !PlayerData::HasInstance() || PlayerData::Instance().SaveData();
 }
 
 void GameApp::SaveScreenshotToDataFolder() {

@@ -1,9 +1,16 @@
 #pragma once
-// The program: sets up the data folder, the log, the assets and the display, registers component types
-// and scenes, then runs the frame loop until the window closes or the headless run has its frames.
+// The program: sets up the data folder (and takes its lock), the log, the assets and the display, checks
+// the content a run cannot do without, registers component types and scenes, then runs the frame loop
+// until the window closes, the headless run has its frames or a signal asks it to stop.
+//
+// Exit codes: 0 a finished run; 1 missing essentials, no display, or a result that could not be
+// written (screenshot, save file); 2 a command line the game cannot honour (bad option or value, a
+// level or hero that does not exist, a data folder in use by another game); 128 + the signal's number
+// when SIGINT, SIGTERM or SIGHUP ended the run (after saving, as a normal exit does).
 #include "app/CommandLine.h"
 #include "app/RunReport.h"
 #include "app/Settings.h"
+#include "platform/engine/DataFolderLock.h"
 
 #include <memory>
 
@@ -28,12 +35,18 @@ class GameApp {
     static std::vector<std::string> SceneNames();
 
   private:
-    bool Setup();
+    // 0 when the program can go on, else its exit code (the reason already shown).
+    int Setup();
+    int CheckEssentials(const std::string& scene);
+    int CheckRunSelection();
+    int CheckScreenshotPath();
+    // A reason the program cannot start: one line on stderr and, with a window, a message box.
+    void Fail(const std::string& message) const;
     int ValidateContent();
     void Loop();
     void HandleEvent(const SDL_Event& e);
     void EnterBackground();
-    void SaveProgress();
+    bool SaveProgress();
     void SaveScreenshotToDataFolder();
     void PrintReport();
     void ApplyRunSelection();
@@ -42,6 +55,7 @@ class GameApp {
 
     Options options_;
     Settings settings_;
+    DataFolderLock lock_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<Renderer> renderer_;
@@ -49,6 +63,7 @@ class GameApp {
     long long frames_ = 0;
     double simulated_ = 0.0;
     bool screenshotRequested_ = false;
+    bool screenshotFailed_ = false;
     RunReport report_;
 };
 

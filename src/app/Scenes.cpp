@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/RunSelection.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
@@ -10,14 +11,21 @@ std::vector<std::string> Scenes::Names() {
     return {kStreet, kGame};
 }
 
+std::string Scenes::TemplateOf(const std::string& scene) {
+    if (scene == kStreet) return "StreetScene";
+    if (scene == kGame) return "GameScene";
+    return {};
+}
+
 void Scenes::RegisterAll(Engine& engine) {
     engine.RegisterScene(kStreet, [] {
-        if (!Templates::Instantiate("StreetScene"))
-            Log::Error("scene '{}': template 'StreetScene' is missing", kStreet);
+        if (!Templates::Instantiate(TemplateOf(kStreet)))
+            Log::Error("scene '{}': template '{}' is missing", kStreet, TemplateOf(kStreet));
     });
     engine.RegisterScene(kGame, [] {
-        if (!Templates::Instantiate("GameScene"))
-            Log::Error("scene '{}': template 'GameScene' is missing", kGame);
+        RunSelection::MendStored();
+        if (!Templates::Instantiate(TemplateOf(kGame)))
+            Log::Error("scene '{}': template '{}' is missing", kGame, TemplateOf(kGame));
     });
 }
 

@@ -15,6 +15,9 @@ class Scenes {
     static constexpr const char* kGame = "game";
 
     static std::vector<std::string> Names();
+    // The template a scene is built from ("" for a name that is no scene).
+    static std::string TemplateOf(const std::string& scene);
+    // The game scene first mends a stored selection that names no level or hero (RunSelection).
     static void RegisterAll(Engine& engine);
 };
 

@@ -35,15 +35,44 @@ TEST(CommandLine, ValidOptions) {
     EXPECT_EQ(*o.character, 205);
     EXPECT_TRUE(o.bot);
     EXPECT_FALSE(Parse({}).options.level);
+    EXPECT_FALSE(Parse({}).options.verbose);
+    EXPECT_TRUE(Parse({"--verbose"}).options.verbose);
+}
+
+TEST(CommandLine, TheLimitsThemselvesAreAccepted) {
+    EXPECT_FALSE(Parse({"--seconds", "1000000"}).exitCode);
+    EXPECT_FALSE(Parse({"--frames", "60000000"}).exitCode);
+    auto seed = Parse({"--seed", "18446744073709551615"});
+    ASSERT_FALSE(seed.exitCode);
+    EXPECT_EQ(*seed.options.seed, 18446744073709551615ull);
+    EXPECT_DOUBLE_EQ(*Parse({"--seconds", "0.5"}).options.seconds, 0.5);
 }
 
 TEST(CommandLine, BadInputExitsWithTwo) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--no-such-option"},   {"--frames", "ten"},    {"--frames", "-5"},
-        {"--scene", "nowhere"}, {"--quality", "ultra"}, {"--window", "big"},
-        {"--window", "10x10"},  {"--speed", "warp"},    {"--frames", "5", "--seconds", "2"},
-        {"--report", "xml"},    {"stray-argument"},     {"--level", "0"},
-        {"--mode", "story"},    {"--character", "7"},
+        {"--no-such-option"},
+        {"--frames", "ten"},
+        {"--frames", "-5"},
+        {"--scene", "nowhere"},
+        {"--quality", "ultra"},
+        {"--window", "big"},
+        {"--window", "10x10"},
+        {"--speed", "warp"},
+        {"--frames", "5", "--seconds", "2"},
+        {"--report", "xml"},
+        {"stray-argument"},
+        {"--level", "0"},
+        {"--mode", "story"},
+        {"--character", "7"},
+        // Values the game cannot honour: NaN and infinity pass a plain range check.
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "0"},
+        {"--seconds", "1e7"},
+        {"--frames", "60000001"},
+        {"--frames", "99999999999999999999"},
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
     };
     for (const auto& args : bad) {
         testing::internal::CaptureStderr();

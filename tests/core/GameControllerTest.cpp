@@ -30,7 +30,7 @@ class GameControllerTest : public ::testing::Test {
         Templates::LoadAll();
         Scenes::RegisterAll(engine_);
         PlayerData::Instance().SetSelectedModel(120);
-        PlayerData::Instance().SetSelectedLevel(4);
+        PlayerData::Instance().SetSelectedLevel(3);
     }
     void TearDown() override { GlobalConst::ResetForTests(); }
 
@@ -85,7 +85,7 @@ TEST_F(GameControllerTest, AGameSceneStartedFirstHandsItselfOver) {
     StartScene();
     engine_.RunFrames(1);
     EXPECT_FALSE(GameData::Instance()->isPause);
-    EXPECT_EQ(HostEventNames(), (std::vector<std::string>{"StartLevel:4"}));
+    EXPECT_EQ(HostEventNames(), (std::vector<std::string>{"StartLevel:3"}));
 }
 
 TEST_F(GameControllerTest, StartFromLoadingReportsTheLevelStart) {
@@ -93,7 +93,7 @@ TEST_F(GameControllerTest, StartFromLoadingReportsTheLevelStart) {
     GameController::Instance()->StartFromLoading();
     PlayerData::Instance().SetGameMode("WuJin");
     GameController::Instance()->StartFromLoading();
-    EXPECT_EQ(HostEventNames(), (std::vector<std::string>{"StartLevel:4", "StartLevel:0"}));
+    EXPECT_EQ(HostEventNames(), (std::vector<std::string>{"StartLevel:3", "StartLevel:0"}));
 }
 
 TEST_F(GameControllerTest, PauseAndResumeOnlySetTheFlagThroughItsEvent) {
@@ -128,7 +128,7 @@ TEST_F(GameControllerTest, DeathIsIgnoredWhilePausedAndEndsARunningOne) {
     gc.Dead();  // lost
     EXPECT_TRUE(data.isPause);
     ASSERT_EQ(host_->calls.size(), 1u);
-    EXPECT_EQ(host_->calls[0].args, (std::vector<std::string>{"Dead", "选择关卡-4"}));
+    EXPECT_EQ(host_->calls[0].args, (std::vector<std::string>{"Dead", "选择关卡-3"}));
 
     gc.Dead();  // a second call changes nothing
     EXPECT_EQ(host_->calls.size(), 1u);

@@ -4,12 +4,14 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace hl {
 namespace {
 
 std::shared_ptr<spdlog::logger> g_logger;
 std::shared_ptr<spdlog::sinks::sink> g_console;
+spdlog::level::level_enum g_consoleLevel = spdlog::level::info;
 std::vector<Log::Capture*> g_captures;
 int g_errors = 0;
 int g_warnings = 0;
@@ -34,8 +36,13 @@ spdlog::logger& Log::Logger() {
 }
 
 void Log::Init(const std::string& logFilePath, bool quietConsole) {
+    Init(logFilePath, quietConsole ? Level::Error : Level::Info);
+}
+
+void Log::Init(const std::string& logFilePath, Level consoleLevel) {
     g_console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
-    g_console->set_level(quietConsole ? spdlog::level::err : spdlog::level::info);
+    g_consoleLevel = ToSpd(consoleLevel);
+    g_console->set_level(g_consoleLevel);
     std::vector<spdlog::sink_ptr> sinks{g_console};
     if (!logFilePath.empty()) {
         try {
@@ -50,9 +57,24 @@ void Log::Init(const std::string& logFilePath, bool quietConsole) {
     g_logger->flush_on(spdlog::level::warn);
 }
 
+bool Log::KeepPrevious(const std::string& logFilePath, std::string* why) {
+    std::error_code ec;
+    const std::filesystem::path path(logFilePath);
+    if (!std::filesystem::exists(path, ec)) return true;
+    std::filesystem::rename(path, std::filesystem::path(logFilePath + ".1"), ec);
+    if (ec && why) *why = ec.message();
+    return !ec;
+}
+
 void Log::SetConsoleLevel(Level level) {
     Logger();
-    g_console->set_level(ToSpd(level));
+    g_consoleLevel = ToSpd(level);
+    g_console->set_level(g_consoleLevel);
+}
+
+void Log::MuteConsole(bool muted) {
+    Logger();
+    g_console->set_level(muted ? spdlog::level::off : g_consoleLevel);
 }
 
 void Log::Write(Level level, const std::string& message) {

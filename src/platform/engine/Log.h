@@ -1,6 +1,7 @@
 #pragma once
 // The game's debug log: three levels (information, warning, error), written to stderr and to
-// hordeline.log in the data folder. Tests can capture what was logged with Log::Capture.
+// hordeline.log in the data folder. The file takes every line; the console only what its level lets
+// through. Tests can capture what was logged with Log::Capture.
 #include <spdlog/spdlog.h>
 
 #include <memory>
@@ -13,9 +14,17 @@ class Log {
   public:
     enum class Level { Info, Warning, Error };
 
-    // Sets up the sinks; safe to call more than once (the file sink is replaced).
+    // Sets up the sinks; safe to call more than once (the file sink is replaced, the file truncated).
+    // The console shows the lines at or above consoleLevel.
+    static void Init(const std::string& logFilePath, Level consoleLevel);
+    // The same with a console for errors only (quiet) or for everything.
     static void Init(const std::string& logFilePath = {}, bool quietConsole = false);
     static void SetConsoleLevel(Level level);
+    // Keeps lines off the console (the file still takes them) until unmuted, at the level it had.
+    static void MuteConsole(bool muted);
+    // Keeps the log of the previous run: renames the file at logFilePath to logFilePath + ".1",
+    // replacing an older one. False (with the reason in `why`) when an existing file could not be moved.
+    static bool KeepPrevious(const std::string& logFilePath, std::string* why = nullptr);
 
     template <typename... Args>
     static void Info(fmt::format_string<Args...> f, Args&&... args) {
