@@ -196,6 +196,9 @@ bool RenderContext::EmitUprightQuad(SDL_Texture* texture, BlendMode blend, const
         if (slot[s] != -1) return false;  // degenerate
         slot[s] = i;
     }
+    // A copy can mirror its texture but not turn it: art turned by a quarter (a limb lying flat) must
+    // take the triangle path, or it is drawn upright, squeezed into the turned box.
+    if (quad[slot[0]].uv.y != quad[slot[1]].uv.y || quad[slot[0]].uv.x != quad[slot[3]].uv.x) return false;
     UseBatch(texture, blend);
     SDL_Color col = ToColor(color);
     int base = static_cast<int>(vertices_.size());
