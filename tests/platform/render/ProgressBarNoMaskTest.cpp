@@ -107,7 +107,9 @@ TEST(ProgressBarNoMask, KeepWithinMovesTheBarTheLeastToFitAndCentresOneTooWide) 
         EXPECT_NEAR(at.y, c.expected.y, 1e-3f);
         EXPECT_FLOAT_EQ(at.z, 0.0f);
         // Measuring leaves the fill as long as the progress.
-        if (c.progress > 0.0f) EXPECT_FLOAT_EQ(bar->fill->transform()->localScale().x, c.progress);
+        if (c.progress > 0.0f) {
+            EXPECT_FLOAT_EQ(bar->fill->transform()->localScale().x, c.progress);
+        }
         EXPECT_EQ(bar->fill->activeSelf(), c.progress > 0.0f);
     }
 }
