@@ -490,6 +490,14 @@ void ZombieObs::PlaceHealthBar() {
     glm::vec3 hud = uiCamera->ScreenToWorldPoint(screen);
     hud.z = 0.0f;
     bloodProgress->transform()->SetPosition(hud);
+    // A boss near the edge of the screen, or a narrow window, would push the bar off the HUD: it is kept
+    // inside the visible canvas, a little in from its edges.
+    const glm::vec2 size(Camera::screenSize());
+    const glm::vec2 a(uiCamera->ScreenToWorldPoint(glm::vec3(0.0f)));
+    const glm::vec2 b(uiCamera->ScreenToWorldPoint(glm::vec3(size, 0.0f)));
+    const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    const float margin = kHealthBarMargin * (hi.y - lo.y);
+    bloodProgress->KeepWithin(lo + margin, hi - margin);
 }
 
 }  // namespace hl

@@ -31,6 +31,8 @@ class ZombieObs : public ItemBase {
     // Death: the body lies still this long, then dissolves over kDissolveTime.
     static constexpr float kDeadStillTime = 1.5f;
     static constexpr float kDissolveTime = 2.0f;
+    // The gap kept between a health bar and the edges of the screen, as a share of the screen's height.
+    static constexpr float kHealthBarMargin = 0.025f;
 
     // The body's material; carries the dissolve parameter "_SliceAmount".
     Material* zombieMaterial = nullptr;

@@ -11,16 +11,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace hl {
 namespace {
 constexpr float kTau = 6.2831853f;
 constexpr float kPi = 3.1415927f;
-// The width of the slice band in which one piece fades; thresholds are spread so the last piece
-// starts early enough to be gone at a slice of 1.
-constexpr float kDissolveBand = 0.4f;
+// A body dissolves as one: every piece fades over most of the slice, the highest starting first and the
+// lowest (what the rest lies on) at most kDissolveSpread later, so no piece is ever left hanging alone
+// above the ground.
+constexpr float kDissolveSpread = 0.15f;
+constexpr float kDissolveBand = 1.0f - kDissolveSpread;
 constexpr const char* kRoleNames[Figure::kPartCount] = {"Head", "Torso", "ArmL",  "ArmR",
                                                         "LegL", "LegR",  "Weapon"};
 
@@ -49,13 +50,9 @@ void RotateAbout(glm::vec3& pos, glm::quat& rot, const glm::vec3& pivot, float d
     rot = q * rot;
 }
 
-// A stable spread of dissolve thresholds across pieces, by name and order.
-float Threshold(const std::string& name, size_t index) {
-    size_t h = std::hash<std::string>{}(name) ^ (index * 0x9e3779b97f4a7c15ULL);
-    h ^= h >> 29;
-    h *= 0xbf58476d1ce4e5b9ULL;
-    h ^= h >> 32;
-    return static_cast<float>(h % 1000u) / 999.0f * (1.0f - kDissolveBand);
+// The world centre of a piece's box (size and pivot as the renderers read them).
+glm::vec3 BoxCentre(const RenderComponent& piece, glm::vec2 size, glm::vec2 pivot) {
+    return piece.transform()->TransformPoint(glm::vec3((glm::vec2(0.5f) - pivot) * size, 0.0f));
 }
 }  // namespace
 
@@ -136,7 +133,6 @@ void Figure::Rebind() {
         if ((!t.sprite && !t.shape) || inOverlay(c->gameObject())) continue;
         t.restColor = t.sprite ? t.sprite->color : t.shape->color;
         t.restOutline = t.shape ? t.shape->outlineColor : glm::vec4(0.0f);
-        t.threshold = Threshold(c->gameObject()->name, tinted_.size());
         tinted_.push_back(t);
     }
     GameObject* effect = recipe.bornEffect.empty() ? nullptr : self->FindDeep(recipe.bornEffect);
@@ -147,6 +143,8 @@ void Figure::Rebind() {
     aim_ = fall_ = charge_ = 0.0f;
     born_ = 1.0f;
     appliedSlice_ = -1.0f;
+    dissolveOrdered_ = false;
+    settledLift_ = -1.0f;
 }
 
 void Figure::ResetPose() {
@@ -261,7 +259,9 @@ void Figure::Pose() {
     // Limbs in the air (or clawing out of the ground) leave off their walk.
     const float swing = std::sin(kTau * phase) * walkWeight_ * (1.0f - leapArc) * born_;
     const float bob = r.walkBob * walkWeight_ * (0.5f + 0.5f * std::cos(2.0f * kTau * phase));
-    const float breathe = r.breatheAmount * (1.0f - walkWeight_) * std::sin(kTau * breathePhase_);
+    // A body on the ground no longer breathes.
+    const float breathe =
+        r.breatheAmount * (1.0f - walkWeight_) * (1.0f - fall_) * std::sin(kTau * breathePhase_);
     const float attack = attackTime_ < r.attackTime ? std::sin(kPi * attackTime_ / r.attackTime) : 0.0f;
     const float hit = hitTime_ < r.hitTime ? std::sin(kPi * hitTime_ / r.hitTime) : 0.0f;
     const float fallAngle = r.fallAngle * fall_ * fall_;  // falls faster as it goes
@@ -273,7 +273,8 @@ void Figure::Pose() {
     limb[ArmR] = r.armSwing * swing;
     limb[r.attackArm] += r.attackAngle * attack + r.aimAngle * aim_;
     for (Part p : {ArmL, ArmR})
-        limb[p] += r.leapReach * leapArc + r.chargeArms * charge_ + r.bornReach * (1.0f - born_);
+        limb[p] += r.leapReach * leapArc + r.chargeArms * charge_ + r.bornReach * (1.0f - born_) +
+                   r.fallArms * fall_;
     for (Part p : {LegL, LegR})
         limb[p] += r.leapTuck * leapArc;
     limb[Head] += r.chargeHeadDip * charge_;
@@ -311,7 +312,7 @@ void Figure::Pose() {
             pos.x -= r.hitPush * hit;
             RotateAbout(pos, rot, torsoPivot, leapPitch);
             RotateAbout(pos, rot, fallPivot, fallAngle + wobble);
-            pos.y += r.fallLift * fall_ + leapLift - sink;
+            pos.y += leapLift - sink;
         }
         pos.z = s.restPosition.z * zSign_;
 
@@ -319,11 +320,80 @@ void Figure::Pose() {
         t->SetLocalPosition(pos);
         t->SetLocalRotation(rot);
     }
+    LiftFallenBody();
+}
+
+void Figure::LiftFallenBody() {
+    const Recipe& r = recipe;
+    if (fall_ <= 0.0f || r.fallLift == 0.0f) {
+        settledLift_ = -1.0f;
+        return;
+    }
+    float lift = r.fallLift * fall_;
+    if (r.fallLift > 0.0f) {
+        // A body tipping over about its heel only dips below the ground near the end of its fall: raised
+        // by its share of fallLift all the way down it would float. So it is raised no further than the
+        // dip, and fallLift is where it settles.
+        if (fall_ < 1.0f || settledLift_ < 0.0f) {
+            lift = std::min(lift, std::max(0.0f, -LowestArt()));
+            if (fall_ >= 1.0f) settledLift_ = lift;
+        } else {
+            lift = settledLift_;
+        }
+        if (fall_ < 1.0f) settledLift_ = -1.0f;
+    }
+    for (const PartState& s : parts_) {
+        if (!s.object || s.nested) continue;
+        Transform* t = s.object->transform();
+        t->SetLocalPosition(t->localPosition() + glm::vec3(0.0f, lift, 0.0f));
+    }
+}
+
+float Figure::LowestArt() const {
+    const glm::mat4 toFigure = transform()->worldToLocalMatrix();
+    float lowest = 0.0f;
+    bool any = false;
+    for (const Tinted& t : tinted_) {
+        const RenderComponent* piece = t.sprite ? static_cast<const RenderComponent*>(t.sprite) : t.shape;
+        if (!piece->isActiveAndEnabled()) continue;
+        const glm::vec2 size = t.sprite ? t.sprite->size : t.shape->size;
+        const glm::vec2 pivot = t.sprite ? t.sprite->pivot : t.shape->pivot;
+        const glm::mat4 m = toFigure * piece->transform()->localToWorldMatrix();
+        const glm::vec2 lo = -pivot * size, hi = lo + size;
+        for (glm::vec2 c : {lo, hi, glm::vec2(lo.x, hi.y), glm::vec2(hi.x, lo.y)}) {
+            const float y = (m * glm::vec4(c, 0.0f, 1.0f)).y;
+            lowest = any ? std::min(lowest, y) : y;
+            any = true;
+        }
+    }
+    return lowest;
+}
+
+void Figure::OrderDissolve() {
+    // Ordered by where the pieces lie as the dissolve starts (the body fallen by then), not at rest.
+    std::vector<float> heights;
+    heights.reserve(tinted_.size());
+    float top = -1e30f, bottom = 1e30f;
+    for (const Tinted& t : tinted_) {
+        const glm::vec3 c = t.sprite ? BoxCentre(*t.sprite, t.sprite->size, t.sprite->pivot)
+                                     : BoxCentre(*t.shape, t.shape->size, t.shape->pivot);
+        heights.push_back(c.y);
+        top = std::max(top, c.y);
+        bottom = std::min(bottom, c.y);
+    }
+    for (size_t i = 0; i < tinted_.size(); ++i)
+        tinted_[i].threshold = top > bottom ? (top - heights[i]) / (top - bottom) * kDissolveSpread : 0.0f;
+    dissolveOrdered_ = true;
 }
 
 void Figure::ApplyMaterial(bool force) {
     const float slice = std::clamp(material_.GetFloat(Material::kSliceAmount, 0.0f), 0.0f, 1.0f);
     if (!force && slice == appliedSlice_ && material_.color == appliedColor_) return;
+    if (slice <= 0.0f) {
+        dissolveOrdered_ = false;
+    } else if (!dissolveOrdered_) {
+        OrderDissolve();
+    }
     appliedSlice_ = slice;
     appliedColor_ = material_.color;
     for (Tinted& t : tinted_) {
@@ -417,6 +487,7 @@ void Figure::Load(const Fields& fields) {
     fields.Get("fallAngle", r.fallAngle);
     fields.Get("fallPivot", r.fallPivot);
     fields.Get("fallLift", r.fallLift);
+    fields.Get("fallArms", r.fallArms);
     fields.Get("bornTrigger", r.bornTrigger);
     fields.Get("bornTime", r.bornTime);
     fields.Get("bornDepth", r.bornDepth);

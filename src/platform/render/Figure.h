@@ -6,8 +6,8 @@
 // for: a birth (climbing up out of the ground on a trigger), a leap (an arc through the air on a trigger)
 // and a charge (leaning into a run, head down, while a bool is set). Names, angles, rates and pivots are
 // data, so every hero and enemy reuses this one component. The figure also applies its Material to every
-// renderer below it (except its overlays): the colour tints, "_SliceAmount" dissolves the parts one after
-// another, and a birth cuts them at the ground.
+// renderer below it (except its overlays): the colour tints, "_SliceAmount" dissolves the body as one
+// (from its top down, so nothing is left hanging), and a birth cuts them at the ground.
 //
 // Parts rotate about their own origin plus a pivot (in the part's local units); whole-body motions (bob,
 // breathing, flinch, fall) move the top-level parts in the figure's local space, and parts nested in
@@ -68,7 +68,10 @@ class Figure : public Component {
         float fallTime = 0.4f;
         float fallAngle = 90.0f;    // the body tips backwards by this much, about fallPivot
         glm::vec2 fallPivot{0.0f};  // in the figure's local space (its feet, usually)
-        float fallLift = 0.0f;      // units the lying body is raised so it rests on the ground
+        float fallLift = 0.0f;      // units the lying body is at most raised so it rests on the ground
+        // Degrees the arms turn by as the body goes down (negative: back towards the sides), so that
+        // arms held out to aim drop with the body rather than point at the sky with the gun.
+        float fallArms = 0.0f;
 
         // Birth: the body starts bornDepth units down and climbs out over bornTime, arms clawing upwards
         // and rocking as it comes; whatever is still under the ground line (the figure's own y) is cut
@@ -156,6 +159,12 @@ class Figure : public Component {
     void Advance(float dt);
     void Pose();
     void ApplyMaterial(bool force);
+    // Raises the falling body by fallLift, but only as far as it dips below its ground line.
+    void LiftFallenBody();
+    // The lowest corner of the figure's shown art, in the figure's own space.
+    float LowestArt() const;
+    // Spreads the pieces' dissolve thresholds from the top of the body down.
+    void OrderDissolve();
     glm::vec3 PivotInParent(Part p) const;
     // Cuts every piece at the ground line while the body climbs out, and stops cutting after.
     void ClipAtGround();
@@ -180,6 +189,8 @@ class Figure : public Component {
     float zSign_ = 1.0f;
     glm::vec4 appliedColor_{-1.0f};
     float appliedSlice_ = -1.0f;
+    bool dissolveOrdered_ = false;
+    float settledLift_ = -1.0f;  // the lift of the body at rest on the ground; below 0 while unknown
 };
 
 }  // namespace hl

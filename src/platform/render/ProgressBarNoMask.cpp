@@ -4,8 +4,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace hl {
 
@@ -50,6 +53,60 @@ void ProgressBarNoMask::Update() {
     }
     trail_ = std::max(progress_, trail_ - trailSpeed * dt);
     Stretch(trail, trail_);
+}
+
+bool ProgressBarNoMask::ArtBounds(glm::vec2& lo, glm::vec2& hi) {
+    // Measured at full length, so that the box does not shrink (and the bar wander) as it drains.
+    glm::vec3 fillScale(1.0f), trailScale(1.0f);
+    if (fill) fillScale = fill->transform()->localScale();
+    if (trail) trailScale = trail->transform()->localScale();
+    if (fill) fill->transform()->SetLocalScale({1.0f, fillScale.y, fillScale.z});
+    if (trail) trail->transform()->SetLocalScale({1.0f, trailScale.y, trailScale.z});
+
+    std::vector<RenderComponent*> pieces;
+    gameObject()->GetComponentsInChildren(pieces, true);
+    bool any = false;
+    lo = glm::vec2(0.0f);
+    hi = glm::vec2(0.0f);
+    for (RenderComponent* piece : pieces) {
+        glm::vec2 size, pivot;
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(piece)) {
+            size = sprite->size;
+            pivot = sprite->pivot;
+        } else if (auto* shape = dynamic_cast<ShapeRenderer*>(piece)) {
+            size = shape->size;
+            pivot = shape->pivot;
+        } else {
+            continue;
+        }
+        const glm::vec2 a = -pivot * size, b = a + size;
+        for (glm::vec2 c : {a, b, glm::vec2(a.x, b.y), glm::vec2(b.x, a.y)}) {
+            const glm::vec2 w(piece->transform()->TransformPoint(glm::vec3(c, 0.0f)));
+            lo = any ? glm::min(lo, w) : w;
+            hi = any ? glm::max(hi, w) : w;
+            any = true;
+        }
+    }
+    if (fill) fill->transform()->SetLocalScale(fillScale);
+    if (trail) trail->transform()->SetLocalScale(trailScale);
+    return any;
+}
+
+void ProgressBarNoMask::KeepWithin(glm::vec2 lo, glm::vec2 hi) {
+    glm::vec2 artLo, artHi;
+    if (!ArtBounds(artLo, artHi)) return;
+    glm::vec3 at = transform()->position();
+    for (int axis = 0; axis < 2; ++axis) {
+        float shift = 0.0f;
+        if (artHi[axis] - artLo[axis] > hi[axis] - lo[axis])
+            shift = 0.5f * ((lo[axis] + hi[axis]) - (artLo[axis] + artHi[axis]));
+        else if (artLo[axis] < lo[axis])
+            shift = lo[axis] - artLo[axis];
+        else if (artHi[axis] > hi[axis])
+            shift = hi[axis] - artHi[axis];
+        at[axis] += shift;
+    }
+    transform()->SetPosition(at);
 }
 
 void ProgressBarNoMask::Load(const Fields& fields) {

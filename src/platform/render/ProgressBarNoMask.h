@@ -5,6 +5,8 @@
 // waits a moment after a drop and then drains after it, so a hit shows how much it took.
 #include "platform/engine/Component.h"
 
+#include <glm/glm.hpp>
+
 namespace hl {
 
 class GameObject;
@@ -22,6 +24,13 @@ class ProgressBarNoMask : public Component {
     float progress() const { return progress_; }
     float trailProgress() const { return trail_; }
     void SetProgress(float value);
+
+    // The box the bar's art covers in the world, as if full (frame, fill and icon); false when it has no
+    // art.
+    bool ArtBounds(glm::vec2& lo, glm::vec2& hi);
+    // Moves the bar the least it takes for its art to lie within lo..hi (a box wider than that is
+    // centred on it instead): a bar placed by something near the edge of the screen stays on it.
+    void KeepWithin(glm::vec2 lo, glm::vec2 hi);
 
     void OnEnable() override;
     void Update() override;

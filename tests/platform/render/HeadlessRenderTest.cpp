@@ -176,6 +176,41 @@ TEST_F(HeadlessRenderTest, SpritePivotAndFlipPlaceTheArt) {
     }
 }
 
+// A limb lying flat is a sprite turned by a quarter: its art must turn with it, not stand upright
+// squeezed into the turned box.
+TEST_F(HeadlessRenderTest, SpritesTurnedByQuarterTurnsTurnTheirArt) {
+    struct Case {
+        const char* name;
+        float turn;  // degrees about z
+        bool flipX;
+        glm::ivec2 greenAt, blueAt;  // pixels, with the object at the screen centre (160, 90)
+    };
+    // The art is 40 x 20 units: green on its left half, blue on its right. Turned a quarter, it is 20
+    // wide and 40 tall on screen, its halves above and below each other. The probes sit on the diagonal
+    // where an upright (mirrored) copy of the art would show the other colour.
+    const Case cases[] = {
+        {"a quarter left", 90.0f, false, {155, 100}, {165, 80}},
+        {"a quarter right", -90.0f, false, {165, 80}, {155, 100}},
+        {"three quarters", 270.0f, false, {165, 80}, {155, 100}},
+        {"a quarter left, flipped", 90.0f, true, {165, 80}, {155, 100}},
+        {"half a turn", 180.0f, false, {170, 90}, {150, 90}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        Display display(DisplayConfig{.headless = true, .size = kOut});
+        PixelCamera();
+        auto* s = Add<SpriteRenderer>({0, 0, 0});
+        s->sprite = "halves";
+        s->size = {40, 20};
+        s->flipX = c.flipX;
+        s->transform()->SetLocalEulerAngles({0, 0, c.turn});
+        Frame f = Draw(display);
+        EXPECT_TRUE(Near(f.At(c.greenAt.x, c.greenAt.y), {0, 255, 0, 255}));
+        EXPECT_TRUE(Near(f.At(c.blueAt.x, c.blueAt.y), {0, 0, 255, 255}));
+    }
+}
+
 TEST_F(HeadlessRenderTest, GroundClipCutsAwayWhatLiesBelowTheLine) {
     struct Case {
         const char* name;

@@ -77,5 +77,42 @@ TEST(ProgressBarNoMask, TheFillStretchesToTheProgressAndTheTrailDrainsAfterIt) {
     EXPECT_NEAR(bar->trail->transform()->localScale().x, 0.25f, 1e-4f);
 }
 
+TEST(ProgressBarNoMask, KeepWithinMovesTheBarTheLeastToFitAndCentresOneTooWide) {
+    Engine engine;
+    ProgressBarNoMask* bar = MakeBar();
+    ASSERT_NE(bar, nullptr);
+    // The art spans x 0..124 and y -7..7 from the bar's position, full or drained.
+    struct Case {
+        const char* name;
+        glm::vec2 at;
+        float progress;
+        glm::vec2 lo, hi;
+        glm::vec2 expected;
+    };
+    const Case cases[] = {
+        {"inside", {0, 0}, 1.0f, {-200, -100}, {200, 100}, {0, 0}},
+        {"off the right", {150, 0}, 1.0f, {-200, -100}, {200, 100}, {76, 0}},
+        {"off the left and the top", {-250, 95}, 1.0f, {-200, -100}, {200, 100}, {-200, 93}},
+        {"drained, off the right", {150, 0}, 0.1f, {-200, -100}, {200, 100}, {76, 0}},
+        {"empty, off the right", {150, 0}, 0.0f, {-200, -100}, {200, 100}, {76, 0}},
+        {"wider than the room", {300, 0}, 1.0f, {-50, -100}, {50, 100}, {-62, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar->SetProgress(c.progress);
+        bar->transform()->SetPosition(glm::vec3(c.at, 0.0f));
+        bar->KeepWithin(c.lo, c.hi);
+        const glm::vec3 at = bar->transform()->position();
+        EXPECT_NEAR(at.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.expected.y, 1e-3f);
+        EXPECT_FLOAT_EQ(at.z, 0.0f);
+        // Measuring leaves the fill as long as the progress.
+        if (c.progress > 0.0f) {
+            EXPECT_FLOAT_EQ(bar->fill->transform()->localScale().x, c.progress);
+        }
+        EXPECT_EQ(bar->fill->activeSelf(), c.progress > 0.0f);
+    }
+}
+
 }  // namespace
 }  // namespace hl
