@@ -13,6 +13,7 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/HeroComponents.h"
+#include "frontend/FrontendComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/host/PlatformSetting.h"
 #include "platform/host/SDK.h"
@@ -36,6 +37,7 @@ void RegisterComponentTypes() {
     RegisterCombatComponents();
     RegisterProjectileComponents();
     RegisterWeaponComponents();
+    RegisterFrontendComponents();
     ComponentRegistry::Register<StreetScroller>("StreetScroller");
     ComponentRegistry::Register<GameData>("GameData");
     ComponentRegistry::Register<GameController>("GameController");
