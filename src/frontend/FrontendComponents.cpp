@@ -9,6 +9,9 @@
 #include "frontend/UIManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UiEventCamera.h"
+#include "platform/ui/UiInputRouter.h"
+#include "platform/ui/UiScrollArea.h"
+#include "platform/ui/UiTouchable.h"
 
 namespace hl {
 
@@ -22,6 +25,9 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<GameUIManager>("GameUIManager");
     ComponentRegistry::Register<LoadingPage>("LoadingPage");
     ComponentRegistry::Register<UiEventCamera>("UiEventCamera");
+    ComponentRegistry::Register<UiInputRouter>("UiInputRouter");
+    ComponentRegistry::Register<UiTouchable>("UiTouchable");
+    ComponentRegistry::Register<UiScrollArea>("UiScrollArea");
 }
 
 }  // namespace hl

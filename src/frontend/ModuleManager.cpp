@@ -159,6 +159,8 @@ Transform* ModuleManager::ModuleTransform(UISceneModuleType type) const {
 }
 
 void ModuleManager::ApplyLayerAndMask(UISceneModuleType type) {
+    // The HUD takes the arrow keys for the hero; every other front screen moves a focus with them.
+    UiInputRouter::keyboardNavigationEnabled = type != UISceneModuleType::GamePlayerUI;
     if (EventLayerController::Instance) EventLayerController::Instance->SetEventLayer(type);
     if (TranslucentUIMaskManager::Instance) TranslucentUIMaskManager::Instance->Show(type, kMaskFadeTime);
 }
