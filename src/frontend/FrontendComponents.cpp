@@ -10,7 +10,9 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UiEventCamera.h"
 #include "platform/ui/UiInputRouter.h"
+#include "platform/ui/UiLabel.h"
 #include "platform/ui/UiScrollArea.h"
+#include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
 
 namespace hl {
@@ -28,6 +30,8 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<UiInputRouter>("UiInputRouter");
     ComponentRegistry::Register<UiTouchable>("UiTouchable");
     ComponentRegistry::Register<UiScrollArea>("UiScrollArea");
+    ComponentRegistry::Register<UiSprite>("UiSprite");
+    ComponentRegistry::Register<UiLabel>("UiLabel");
 }
 
 }  // namespace hl

@@ -429,14 +429,17 @@ glm::vec2 RenderContext::MeasureText(std::string_view text, float fontSize) {
 }
 
 void RenderContext::DrawQuad(const std::array<glm::vec3, 4>& corners, const SpriteRef* sprite,
-                             const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend) {
+                             const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend,
+                             int rasterPixels) {
     SDL_Texture* tex = nullptr;
     if (sprite && !sprite->empty()) {
-        glm::vec3 v0 = glm::vec3(view_ * glm::vec4(corners[0], 1.0f));
-        float z = camera_->orthographic ? 1.0f : std::max(v0.z, camera_->nearClipPlane);
-        float side = std::max(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3]));
-        tex = sprites_.Get(
-            *sprite, static_cast<int>(std::ceil(std::min(side * camera_->PixelsPerUnitAt(z), 4096.0f))));
+        if (rasterPixels <= 0) {
+            glm::vec3 v0 = glm::vec3(view_ * glm::vec4(corners[0], 1.0f));
+            float z = camera_->orthographic ? 1.0f : std::max(v0.z, camera_->nearClipPlane);
+            float side = std::max(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3]));
+            rasterPixels = static_cast<int>(std::ceil(std::min(side * camera_->PixelsPerUnitAt(z), 4096.0f)));
+        }
+        tex = sprites_.Get(*sprite, std::min(rasterPixels, 4096));
     }
     DrawQuad(corners, tex, uvs, color, blend);
 }

@@ -102,8 +102,11 @@ class RenderContext {
 
     // A raw quad in world space (particles): corners counter-clockwise from the bottom-left, with their
     // texture coordinates; no sprite / texture draws a solid quad.
+    // `rasterPixels` chooses the size the art is rasterised at (0: from the quad's own size); a part of a
+    // bigger picture (a panel's corner) passes the whole picture's size so every part shares one raster.
     void DrawQuad(const std::array<glm::vec3, 4>& corners, const SpriteRef* sprite,
-                  const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend = BlendMode::Alpha);
+                  const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend = BlendMode::Alpha,
+                  int rasterPixels = 0);
     void DrawQuad(const std::array<glm::vec3, 4>& corners, SDL_Texture* texture,
                   const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend = BlendMode::Alpha);
 
