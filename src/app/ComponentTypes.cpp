@@ -6,6 +6,7 @@
 #include "app/HeroInput.h"
 #include "app/StandInRunner.h"
 #include "app/StreetScroller.h"
+#include "app/UiGallery.h"
 #include "combat/CombatComponents.h"
 #include "combat/ProjectileComponents.h"
 #include "combat/WeaponComponents.h"
@@ -39,6 +40,7 @@ void RegisterComponentTypes() {
     RegisterWeaponComponents();
     RegisterFrontendComponents();
     ComponentRegistry::Register<StreetScroller>("StreetScroller");
+    ComponentRegistry::Register<UiGallery>("UiGallery");
     ComponentRegistry::Register<GameData>("GameData");
     ComponentRegistry::Register<GameController>("GameController");
     ComponentRegistry::Register<CameraFollow>("CameraFollow");

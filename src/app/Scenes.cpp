@@ -7,13 +7,17 @@
 namespace hl {
 
 std::vector<std::string> Scenes::Names() {
-    return {kStreet, kGame};
+    return {kStreet, kGame, kUiGallery};
 }
 
 void Scenes::RegisterAll(Engine& engine) {
     engine.RegisterScene(kStreet, [] {
         if (!Templates::Instantiate("StreetScene"))
             Log::Error("scene '{}': template 'StreetScene' is missing", kStreet);
+    });
+    engine.RegisterScene(kUiGallery, [] {
+        if (!Templates::Instantiate("UIGalleryScene"))
+            Log::Error("scene '{}': template 'UIGalleryScene' is missing", kUiGallery);
     });
     engine.RegisterScene(kGame, [] {
         if (!Templates::Instantiate("GameScene"))

@@ -8,7 +8,9 @@
 #include "frontend/UIBoxTween.h"
 #include "frontend/UIManager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiEventCamera.h"
+#include "platform/ui/UiFocusRing.h"
 #include "platform/ui/UiInputRouter.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiScrollArea.h"
@@ -32,6 +34,8 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<UiScrollArea>("UiScrollArea");
     ComponentRegistry::Register<UiSprite>("UiSprite");
     ComponentRegistry::Register<UiLabel>("UiLabel");
+    ComponentRegistry::Register<UiButton>("UiButton");
+    ComponentRegistry::Register<UiFocusRing>("UiFocusRing");
 }
 
 }  // namespace hl

@@ -74,6 +74,20 @@ void RenderContext::Flush() {
     indices_.clear();
 }
 
+void RenderContext::SetClipRect(std::optional<std::pair<glm::vec2, glm::vec2>> worldMinMax) {
+    Flush();
+    if (!worldMinMax) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const glm::vec3 a = camera_->WorldToScreenPoint(glm::vec3(worldMinMax->first, 0.0f));
+    const glm::vec3 b = camera_->WorldToScreenPoint(glm::vec3(worldMinMax->second, 0.0f));
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void RenderContext::SetGroundClip(std::optional<float> worldY) {
     groundClip_ = worldY.has_value();
     if (!groundClip_) return;

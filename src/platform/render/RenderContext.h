@@ -113,6 +113,9 @@ class RenderContext {
     // Cuts away everything below this world height from the draws that follow; none while unset. Set
     // after Begin (it is kept in the camera's space).
     void SetGroundClip(std::optional<float> worldY);
+    // Limits the draws that follow to a world rectangle (x/y, seen through the current camera) until
+    // cleared: a scroll area's window.
+    void SetClipRect(std::optional<std::pair<glm::vec2, glm::vec2>> worldMinMax);
 
     // The render pass sets the camera before its draws and flushes after them.
     void Begin(const Camera& camera, glm::ivec2 outputSize);

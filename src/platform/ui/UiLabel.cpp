@@ -3,6 +3,8 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/UiClipScope.h"
+#include "platform/ui/UiScrollArea.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -97,6 +99,8 @@ void UiLabel::Relayout(RenderContext& ctx) {
 
 void UiLabel::Draw(RenderContext& ctx) {
     if (text.empty() || color.a <= 0.0f) return;
+    if (UiScrollArea::HidesRect(transform(), glm::vec2(-fontSize * 0.5f), glm::vec2(fontSize * 0.5f))) return;
+    const UiClipScope clip(ctx, transform());
     if (text != laidText_ || fontSize != laidSize_ || wrapWidth != laidWidth_ || boxHeight != laidBox_)
         Relayout(ctx);
     const glm::mat4& model = transform()->localToWorldMatrix();

@@ -26,6 +26,26 @@ float UiScrollArea::AlongAxis(glm::vec2 d) const {
     return axis == Axis::Vertical ? d.y : -d.x;
 }
 
+bool UiScrollArea::HidesRect(const Transform* t, glm::vec2 lo, glm::vec2 hi) {
+    const glm::vec2 a = glm::vec2(t->TransformPoint(glm::vec3(lo, 0.0f)));
+    const glm::vec2 b = glm::vec2(t->TransformPoint(glm::vec3(hi, 0.0f)));
+    const glm::vec2 min = glm::min(a, b), max = glm::max(a, b);
+    for (const Transform* p = t->parent(); p; p = p->parent()) {
+        const auto* area = p->gameObject()->GetComponent<UiScrollArea>();
+        if (!area) continue;
+        glm::vec2 wmin, wmax;
+        area->WorldWindow(wmin, wmax);
+        if (max.x <= wmin.x || min.x >= wmax.x || max.y <= wmin.y || min.y >= wmax.y) return true;
+    }
+    return false;
+}
+
+const UiScrollArea* UiScrollArea::Above(const Transform* t) {
+    for (const Transform* p = t->parent(); p; p = p->parent())
+        if (const auto* area = p->gameObject()->GetComponent<UiScrollArea>()) return area;
+    return nullptr;
+}
+
 void UiScrollArea::BeginDrag(glm::vec2 world) {
     dragging_ = true;
     velocity_ = 0.0f;

@@ -41,6 +41,11 @@ class UiScrollArea : public Component {
     // How far along the axis a world motion goes (content moves with the pointer).
     float AlongAxis(glm::vec2 worldDelta) const;
 
+    // Whether a scroll area above `t` hides the local rectangle [lo, hi] of `t` entirely (drawing skips it).
+    static bool HidesRect(const Transform* t, glm::vec2 lo, glm::vec2 hi);
+    // The nearest scroll area above `t`, or nullptr: its window clips what `t` draws.
+    static const UiScrollArea* Above(const Transform* t);
+
     void Load(const Fields& fields) override;
     void Update() override;
 

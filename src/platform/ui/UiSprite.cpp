@@ -3,6 +3,8 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiClipScope.h"
+#include "platform/ui/UiScrollArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +35,8 @@ void UiSprite::SliceAxis(float size, float borderLo, float borderHi, float artLo
 
 void UiSprite::Draw(RenderContext& ctx) {
     if (sprite.empty() || color.a <= 0.0f) return;
+    if (UiScrollArea::HidesRect(transform(), -pivot * size, (glm::vec2(1.0f) - pivot) * size)) return;
+    const UiClipScope clip(ctx, transform());
     glm::vec2 fillLo, fillHi;
     FillRegion(fillAxis, fillAmount, fillFromEnd, fillLo, fillHi);
     if (fillHi.x <= fillLo.x || fillHi.y <= fillLo.y) return;
