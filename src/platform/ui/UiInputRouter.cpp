@@ -58,7 +58,8 @@ UiTouchable* UiInputRouter::HitTest(glm::vec2 screen) {
         hits.clear();
         for (UiTouchable* t : items) {
             const int layer = t->gameObject()->layer;
-            if (!cam->AnswersLayer(layer) || !cam->camera()->SeesLayer(layer)) continue;
+            // A dialog drawn by another camera is still answered through this one's event mask.
+            if (!cam->AnswersLayer(layer)) continue;
             if (t->Visible() && t->Contains(world)) hits.push_back(t);
         }
         std::stable_sort(hits.begin(), hits.end(), [&](UiTouchable* a, UiTouchable* b) {
@@ -113,7 +114,7 @@ std::vector<UiTouchable*> UiInputRouter::FocusCandidates() {
         for (UiTouchable* t : UiTouchable::all()) {
             const int layer = t->gameObject()->layer;
             if (t->pressMode == UiTouchable::PressMode::Stop && t->interactable && cam->AnswersLayer(layer) &&
-                cam->camera()->SeesLayer(layer) && t->Visible())
+                t->Visible())
                 out.push_back(t);
         }
         if (!out.empty()) break;
