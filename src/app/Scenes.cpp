@@ -7,13 +7,16 @@
 namespace hl {
 
 std::vector<std::string> Scenes::Names() {
-    return {kStreet, kGame, kUiGallery};
+    return {kStreet, kGame, kMenu, kUiGallery};
 }
 
 void Scenes::RegisterAll(Engine& engine) {
     engine.RegisterScene(kStreet, [] {
         if (!Templates::Instantiate("StreetScene"))
             Log::Error("scene '{}': template 'StreetScene' is missing", kStreet);
+    });
+    engine.RegisterScene(kMenu, [] {
+        if (!Templates::Instantiate("UIScene")) Log::Error("scene '{}': template 'UIScene' is missing", kMenu);
     });
     engine.RegisterScene(kUiGallery, [] {
         if (!Templates::Instantiate("UIGalleryScene"))

@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiSprite.h"
 #include "platform/tween/Tweens.h"
 
 namespace hl {
@@ -21,8 +21,8 @@ float TranslucentUIMaskManager::DiffScreenScale(float aspect) {
 }
 
 void TranslucentUIMaskManager::Load(const Fields& fields) {
-    if (GameObject* go = fields.GetObject("blackSprite")) blackSprite = go->GetComponent<SpriteRenderer>();
-    if (GameObject* go = fields.GetObject("blurSprite")) blurSprite = go->GetComponent<SpriteRenderer>();
+    if (GameObject* go = fields.GetObject("blackSprite")) blackSprite = go->GetComponent<UiSprite>();
+    if (GameObject* go = fields.GetObject("blurSprite")) blurSprite = go->GetComponent<UiSprite>();
     fields.GetColor("hideColor", hideColor);
     fields.GetColor("showColor", showColor);
 }
@@ -53,13 +53,13 @@ void TranslucentUIMaskManager::Init() {
     color = hideColor;
 }
 
-void TranslucentUIMaskManager::Place(SpriteRenderer* sprite) {
+void TranslucentUIMaskManager::Place(UiSprite* sprite) {
     if (!sprite) return;
     sprite->gameObject()->layer = layer;
     sprite->sortingOrder = sortingOrder;
 }
 
-void TranslucentUIMaskManager::Fade(SpriteRenderer* sprite, const char* tweenId, glm::vec4 to, float time) {
+void TranslucentUIMaskManager::Fade(UiSprite* sprite, const char* tweenId, glm::vec4 to, float time) {
     Tweens::Kill(tweenId);
     if (!sprite) return;
     GameObject* go = sprite->gameObject();

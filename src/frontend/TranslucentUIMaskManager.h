@@ -8,14 +8,14 @@
 
 namespace hl {
 
-class SpriteRenderer;
+class UiSprite;
 
 class TranslucentUIMaskManager : public Component {
   public:
     static inline TranslucentUIMaskManager* Instance = nullptr;
 
-    SpriteRenderer* blackSprite = nullptr;
-    SpriteRenderer* blurSprite = nullptr;
+    UiSprite* blackSprite = nullptr;
+    UiSprite* blurSprite = nullptr;
     int layer = 5;
     int sortingOrder = 0;
     glm::vec4 color{1.0f, 1.0f, 1.0f, 0.0f};  // the target of the running fade
@@ -36,8 +36,8 @@ class TranslucentUIMaskManager : public Component {
     void OnDestroy() override;
 
   private:
-    void Fade(SpriteRenderer* sprite, const char* tweenId, glm::vec4 to, float time);
-    void Place(SpriteRenderer* sprite);
+    void Fade(UiSprite* sprite, const char* tweenId, glm::vec4 to, float time);
+    void Place(UiSprite* sprite);
 };
 
 }  // namespace hl

@@ -12,7 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/QualitySetting.h"
 #include "platform/engine/Templates.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiSprite.h"
 #include "platform/ui/UiEventCamera.h"
 #include "progress/PlayerData.h"
 
@@ -55,8 +55,8 @@ std::string ModuleTemplates() {
     }
     json += R"("TranslucentUIMask": {"name": "TranslucentUIMask",
         "components": [{"type": "TranslucentUIMaskManager", "blackSprite": "Black", "blurSprite": "Blur"}],
-        "children": [{"name": "Black", "components": [{"type": "SpriteRenderer"}]},
-                     {"name": "Blur", "components": [{"type": "SpriteRenderer"}]}]}})";
+        "children": [{"name": "Black", "components": [{"type": "UiSprite"}]},
+                     {"name": "Blur", "components": [{"type": "UiSprite"}]}]}})";
     return json;
 }
 
