@@ -13,6 +13,16 @@ namespace hl {
 void KnifeObs::Load(const Fields& fields) {
     fields.Get("moveDelayTime", moveDelayTime);
     fields.Get("moveUseTime", moveUseTime);
+    templateId_ = id;
+    templateDelayTime_ = moveDelayTime;
+    templateUseTime_ = moveUseTime;
+}
+
+void KnifeObs::OnSpawned(Pool* pool) {
+    (void)pool;
+    id = templateId_;
+    moveDelayTime = templateDelayTime_;
+    moveUseTime = templateUseTime_;
 }
 
 void KnifeObs::SetData(int rowId) {

@@ -34,6 +34,8 @@ class KnifeObs : public ObstacleBase {
     void PauseEvent(bool ispause);
 
     void Load(const Fields& fields) override;
+    // A placement's other info lasts one placement: the next one starts from the template's id and timing.
+    void OnSpawned(Pool* pool) override;
     void OnTriggerEnter(Collider* other) override;
     void OnDespawned(Pool* pool) override;
     void OnDestroy() override;
@@ -41,6 +43,10 @@ class KnifeObs : public ObstacleBase {
   private:
     void StopListening();
     GameData* listening_ = nullptr;
+    // The id and timing the template gave.
+    int templateId_ = 0;
+    float templateDelayTime_ = 0.0f;
+    float templateUseTime_ = 0.0f;
 };
 
 }  // namespace hl

@@ -15,6 +15,16 @@ void NailObs::Load(const Fields& fields) {
     fields.Get("moveUseTime", moveUseTime);
     if (GameObject* go = fields.GetObject("moveTrans")) moveTrans = go->transform();
     if (GameObject* go = fields.GetObject("moveCollider")) moveCollider = go->transform();
+    templateId_ = id;
+    templateDelayTime_ = moveDelayTime;
+    templateUseTime_ = moveUseTime;
+}
+
+void NailObs::OnSpawned(Pool* pool) {
+    (void)pool;
+    id = templateId_;
+    moveDelayTime = templateDelayTime_;
+    moveUseTime = templateUseTime_;
 }
 
 void NailObs::SetData(int rowId) {

@@ -39,6 +39,8 @@ class NailObs : public ObstacleBase {
     void PauseEvent(bool ispause);
 
     void Load(const Fields& fields) override;
+    // A placement's other info lasts one placement: the next one starts from the template's id and timing.
+    void OnSpawned(Pool* pool) override;
     void OnDespawned(Pool* pool) override;
     void OnDestroy() override;
 
@@ -47,6 +49,10 @@ class NailObs : public ObstacleBase {
     void StopListening();
 
     GameData* listening_ = nullptr;
+    // The id and timing the template gave.
+    int templateId_ = 0;
+    float templateDelayTime_ = 0.0f;
+    float templateUseTime_ = 0.0f;
     // Where the nails and their contact area sit when sunk; a bed reused from the pool may have been
     // stopped half-way up.
     bool restKnown_ = false;

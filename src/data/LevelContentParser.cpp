@@ -49,24 +49,45 @@ bool ParseVector(std::string_view text, glm::vec3& out) {
     return true;
 }
 
-// The four numbers are the quaternion's x, y, z, w (not angles).
-bool ParseRotation(std::string_view text, glm::quat& out) {
+// The four numbers are the quaternion's x, y, z, w (not angles). Written-out quaternions are rounded,
+// so one that is not of unit length is brought to it; a zero one names no rotation at all and fails.
+// `problem` says why it failed.
+bool ParseRotation(std::string_view text, glm::quat& out, std::string& problem) {
     if (text.empty() || text == kIdentityRotation) {
         out = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
         return true;
     }
     float v[4];
-    if (!ParseFloats(text, 4, v)) return false;
-    out = glm::quat(v[3], v[0], v[1], v[2]);
+    if (!ParseFloats(text, 4, v)) {
+        problem = "is not a rotation x*y*z*w";
+        return false;
+    }
+    const glm::quat q(v[3], v[0], v[1], v[2]);
+    const float length = glm::length(q);
+    if (!(length > 1e-6f)) {
+        problem = "is a zero rotation";
+        return false;
+    }
+    out = q / length;
     return true;
 }
 
-bool ParseScale(std::string_view text, glm::vec3& out) {
+// A scale has to be above 0 on every axis: a zero one leaves nothing to see or hit, and a negative one
+// turns the item inside out.
+bool ParseScale(std::string_view text, glm::vec3& out, std::string& problem) {
     if (text.empty() || text == kUnitScale) {
         out = glm::vec3(1.0f);
         return true;
     }
-    return ParseVector(text, out);
+    if (!ParseVector(text, out)) {
+        problem = "is not a scale x*y*z";
+        return false;
+    }
+    if (!(out.x > 0.0f && out.y > 0.0f && out.z > 0.0f)) {
+        problem = "is not a scale above 0 on every axis";
+        return false;
+    }
+    return true;
 }
 
 std::optional<PositionType> PositionTypeFromName(std::string_view name) {
@@ -103,20 +124,25 @@ bool ParseCommonFields(const std::vector<std::string>& fields, size_t positionFi
                                        fields[positionField]));
         return false;
     }
-    if (!ParseRotation(fields[rotationField], out.rotation)) {
-        report.Fail(entry, fmt::format("field {}: \"{}\" is not a rotation x*y*z*w", rotationField,
-                                       fields[rotationField]));
+    std::string problem;
+    if (!ParseRotation(fields[rotationField], out.rotation, problem)) {
+        report.Fail(entry, fmt::format("field {}: \"{}\" {}", rotationField, fields[rotationField], problem));
         return false;
     }
     const size_t scaleField = rotationField + 1;
-    if (fields.size() > scaleField && !ParseScale(fields[scaleField], out.scale)) {
-        report.Fail(entry,
-                    fmt::format("field {}: \"{}\" is not a scale x*y*z", scaleField, fields[scaleField]));
+    if (fields.size() > scaleField && !ParseScale(fields[scaleField], out.scale, problem)) {
+        report.Fail(entry, fmt::format("field {}: \"{}\" {}", scaleField, fields[scaleField], problem));
         return false;
     }
     // Other info is kept exactly as written, even when empty; applying an empty text does nothing.
     const size_t otherField = scaleField + 1;
     if (fields.size() > otherField) out.otherInfo = fields[otherField];
+    // Most likely a "^" too many or a field in the wrong place; what is there is used, the rest reported.
+    if (fields.size() > otherField + 1) {
+        const size_t extra = fields.size() - otherField - 1;
+        report.Fail(entry, fmt::format("{} {} after the last (other info, field {}) not read", extra,
+                                       extra == 1 ? "field" : "fields", otherField));
+    }
     return true;
 }
 
@@ -146,6 +172,10 @@ std::vector<SectionStru> LevelContentParser::Section(const std::string& content,
             report.Fail(entry, "\"" + parts[1] + "\" is not an id");
             continue;
         }
+        if (stru.itemId < 0) {
+            report.Fail(entry, "the id " + parts[1] + " is below 0");
+            continue;
+        }
         result.push_back(std::move(stru));
     }
     return result;
@@ -169,6 +199,11 @@ std::optional<RoadStru> LevelContentParser::Road(const std::string& content, con
         report.Fail(content, "\"" + parts[1] + "\" is not a length");
         return std::nullopt;
     }
+    // The next section starts at the end of this one; a stretch without length would stack them.
+    if (!(road.roadLength > 0.0f)) {
+        report.Fail(content, "the length " + parts[1] + " is not above 0");
+        return std::nullopt;
+    }
     return road;
 }
 
@@ -189,6 +224,12 @@ std::vector<ZombieWaveStru> LevelContentParser::ZombieGroup(const std::string& c
         if (!ConvertTool::TryParse(wait, stru.waitTime)) {
             report.Fail(wave, "\"" + wait + "\" is not a wait time");
             continue;
+        }
+        // A wait below 0 could put the release time on the "not started" 0 of the group's timer; the wave
+        // keeps its place and goes out at once.
+        if (stru.waitTime < 0.0f) {
+            report.Fail(wave, "the wait " + wait + " is below 0; taken as 0");
+            stru.waitTime = 0.0f;
         }
         // A wave keeps its place (and its wait) even when some of its enemies are broken, so the later
         // waves still come at their written times.

@@ -52,7 +52,10 @@ void CheckIdList(const IData& levels, const RowSet& target, const char* what,
         }
         for (const std::string& piece : ConvertTool::Split(content, '|')) {
             int value = 0;
-            if (ConvertTool::TryParse(piece, value) && !target.Has(value)) {
+            if (!ConvertTool::TryParse(piece, value)) continue;
+            if (value < 0) {
+                problems.push_back(Where(levels, id, "Content") + ": " + what + " id " + piece + " is below 0");
+            } else if (!target.Has(value)) {
                 problems.push_back(Where(levels, id, "Content") + ": " + what + " " + piece +
                                    " is not a row of " + target.Name());
             }
@@ -128,11 +131,6 @@ void CheckRoadGroups(const RoadGroupData& table, std::vector<std::string>& probl
         const std::string where = Where(table, id, "Content");
         auto road = LevelContentParser::Road(table.GetProperty("Content", id), where, nullptr, &problems);
         if (!road) continue;
-        // The next section starts at the end of this one; a stretch without length would stack them.
-        if (!(road->roadLength > 0.0f)) {
-            problems.push_back(where + ": the length " + ConvertTool::ToText(road->roadLength) +
-                               " is not above 0");
-        }
         if (!Templates::Has(road->prefabName)) {
             problems.push_back(where + ": template \"" + road->prefabName + "\" does not exist");
         }
@@ -142,13 +140,7 @@ void CheckRoadGroups(const RoadGroupData& table, std::vector<std::string>& probl
 void CheckZombieGroups(const ZombieGroupData& table, std::vector<std::string>& problems) {
     for (const std::string& id : table.GetRowIds()) {
         const std::string where = Where(table, id, "Content");
-        const auto waves =
-            LevelContentParser::ZombieGroup(table.GetProperty("Content", id), where, nullptr, &problems);
-        for (size_t i = 0; i < waves.size(); ++i) {
-            if (waves[i].waitTime < 0.0f) {
-                problems.push_back(where + ": wave " + std::to_string(i) + " waits a negative time");
-            }
-        }
+        LevelContentParser::ZombieGroup(table.GetProperty("Content", id), where, nullptr, &problems);
     }
 }
 

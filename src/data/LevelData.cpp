@@ -20,6 +20,7 @@ std::string AwardEntryProblem(const std::string& entry, LevelData::AwardEntry& o
     if (!ConvertTool::TryParse(parts[0], out.rewardId)) return "\"" + parts[0] + "\" is not a reward id";
     int count = 0;
     if (!ConvertTool::TryParse(parts[1], count)) return "\"" + parts[1] + "\" is not a count";
+    if (count < 1) return "the count " + parts[1] + " is below 1";
     out.count = parts[1];
     return {};
 }

@@ -89,7 +89,9 @@ GameObject* CreateRoadManager::CreateRoad() {
         roadPool->Despawn(go);
         return nullptr;
     }
-    go->name = templateName + "-Id:" + std::to_string(id) + "-Index:" + std::to_string(tableIndex);
+    // Built into the name's own room: a pooled piece keeps it from its earlier uses.
+    go->name.assign(templateName).append("-Id:").append(std::to_string(id)).append("-Index:").append(
+        std::to_string(tableIndex));
     road->Init(tableIndex);
     roadTable[tableIndex] = road;
     Log::Info("road piece created: {}", go->name);

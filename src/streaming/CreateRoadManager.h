@@ -3,9 +3,9 @@
 // the list repeating for ever. The hero's RoadCheck asks for the next piece as it crosses a piece's end and
 // for the oldest piece to go once it is well behind the camera's left bound.
 #include "platform/engine/Component.h"
+#include "streaming/IndexTable.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace hl {
@@ -33,7 +33,7 @@ class CreateRoadManager : public Component {
     int tableIndex = 0;
     // Sequence number of the oldest piece still on the road.
     int recycleTableIndex = 0;
-    std::unordered_map<int, Road*> roadTable;
+    IndexTable<Road*> roadTable;
 
     // Lays the first pieces of the run's road (three in the tutorial run, else two).
     void Init();

@@ -8,8 +8,10 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "progress/PlayerData.h"
+#include "streaming/PropGroup.h"
 #include "streaming/RoadGroup.h"
 #include "streaming/ZombieGroup.h"
 #include "streaming/ZombieSection.h"
@@ -43,6 +45,13 @@ void CreateSectionManager::Load(const Fields& fields) {
 
 void CreateSectionManager::Awake() {
     instance_ = this;
+    // Room for what a run keeps live, so that streaming does not grow these in play.
+    zombieList.reserve(static_cast<size_t>(maxZombieCount) * 2);
+    zombieScratch_.reserve(static_cast<size_t>(maxZombieCount) * 2);
+    groupScratch_.reserve(16);
+    freeSections_.reserve(8);
+    freeZombieGroups_.reserve(8);
+    freePropGroups_.reserve(8);
 }
 
 void CreateSectionManager::OnDestroy() {
@@ -50,7 +59,7 @@ void CreateSectionManager::OnDestroy() {
 }
 
 bool CreateSectionManager::IsEndless() const {
-    return PlayerData::Instance().IsWuJinGameMode();
+    return isEndless_;
 }
 
 CreateSectionManager::Stats CreateSectionManager::stats() const {
@@ -69,6 +78,7 @@ void CreateSectionManager::FillReport(nlohmann::ordered_json& out) const {
     out["wavesReleased"] = s.wavesReleased;
     out["enemiesSpawned"] = s.enemiesSpawned;
     out["liveEnemies"] = s.liveEnemies;
+    out["aheadOfHero"] = s.maxAheadOfHero;
 }
 
 void CreateSectionManager::CountSectionDestroyed() {
@@ -76,6 +86,7 @@ void CreateSectionManager::CountSectionDestroyed() {
 }
 
 void CreateSectionManager::Init() {
+    isEndless_ = PlayerData::Instance().IsWuJinGameMode();
     zombieSectionTable.clear();
     zombieList.clear();
     zombieCount = 0;
@@ -84,6 +95,7 @@ void CreateSectionManager::Init() {
     maxZombieCountFlag = false;
     stopCreateZombie = false;
     stats_ = Stats{};
+    heroTableIndex_ = 0;
     nextSectionPosition_ = glm::vec3(-3.0f, 0.0f, 0.0f);
 
     sectionIdList.clear();
@@ -149,8 +161,8 @@ void CreateSectionManager::CreateNextSection() {
 
 GameObject* CreateSectionManager::CreateSection() {
     const std::string& sectionId = sectionIdList[sectionIndex];
-    GameObject* go = GameObject::Create("Section:" + sectionId, transform());
-    auto* section = go->AddComponent<ZombieSection>();
+    ZombieSection* section = TakeSectionHolder(sectionId);
+    GameObject* go = section->gameObject();
     section->Init(tableIndex);
     int id = 0;
     if (ConvertTool::TryParse(sectionId, id)) {
@@ -162,13 +174,96 @@ GameObject* CreateSectionManager::CreateSection() {
     zombieSectionTable[tableIndex] = section;
     section->IsLastSection = !IsEndless() && sectionCount == sectionIndex + 1;
     ++stats_.sectionsCreated;
+    stats_.maxAheadOfHero = std::max(stats_.maxAheadOfHero, tableIndex - heroTableIndex_);
     Log::Info("section {} created: {}{}", tableIndex, go->name, section->IsLastSection ? " (last)" : "");
     return go;
+}
+
+template <typename T>
+T* CreateSectionManager::TakeHolder(std::vector<T*>& free, Transform* parent) {
+    T* holder = nullptr;
+    if (free.empty()) {
+        holder = GameObject::Create("GameObject", parent)->AddComponent<T>();
+    } else {
+        holder = free.back();
+        free.pop_back();
+        Transform* t = holder->transform();
+        t->SetParent(parent, false);
+        t->SetLocalPosition(glm::vec3(0.0f));
+        t->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        t->SetLocalScale(glm::vec3(1.0f));
+        holder->gameObject()->SetActive(true);
+    }
+    return holder;
+}
+
+template <typename T>
+void CreateSectionManager::Return(std::vector<T*>& free, T* holder) {
+    if (!holder || std::find(free.begin(), free.end(), holder) != free.end()) return;
+    holder->transform()->SetParent(transform(), false);
+    holder->gameObject()->SetActive(false);
+    free.push_back(holder);
+}
+
+ZombieSection* CreateSectionManager::TakeSectionHolder(const std::string& sectionId) {
+    ZombieSection* section = TakeHolder(freeSections_, transform());
+    // Assigned piece by piece, the name reuses the room the holder's earlier names left.
+    section->gameObject()->name.assign("Section:").append(sectionId);
+    return section;
+}
+
+ZombieGroup* CreateSectionManager::TakeZombieGroupHolder(int Id, Transform* parent) {
+    ZombieGroup* group = TakeHolder(freeZombieGroups_, parent);
+    group->gameObject()->name.assign("ZombieGroup:").append(std::to_string(Id));
+    return group;
+}
+
+PropGroup* CreateSectionManager::TakePropGroupHolder(int Id, Transform* parent) {
+    PropGroup* group = TakeHolder(freePropGroups_, parent);
+    group->gameObject()->name.assign("PropGroup:").append(std::to_string(Id));
+    return group;
+}
+
+void CreateSectionManager::ReturnHolder(ZombieSection* section) {
+    Return(freeSections_, section);
+}
+
+void CreateSectionManager::ReturnHolder(ZombieGroup* group) {
+    Return(freeZombieGroups_, group);
+}
+
+void CreateSectionManager::ReturnHolder(PropGroup* group) {
+    Return(freePropGroups_, group);
+}
+
+void CreateSectionManager::StepZombieGroups() {
+    if (groupPassFrame_ == Time::frameCount()) return;
+    groupPassFrame_ = Time::frameCount();
+    groupScratch_.clear();
+    for (const auto& [index, section] : zombieSectionTable)
+        if (section && section->zombieGroupScr) groupScratch_.push_back(section->zombieGroupScr);
+    for (ZombieGroup* group : groupScratch_)
+        if (group->IsLive()) group->ReleaseWaves();
+}
+
+void CreateSectionManager::FixedStepZombieGroups() {
+    if (groupFixedPassTime_ == Time::timeAsDouble()) return;
+    groupFixedPassTime_ = Time::timeAsDouble();
+    groupScratch_.clear();
+    for (const auto& [index, section] : zombieSectionTable)
+        if (section && section->zombieGroupScr) groupScratch_.push_back(section->zombieGroupScr);
+    for (ZombieGroup* group : groupScratch_)
+        if (group->IsLive()) group->SpawnQueued();
 }
 
 ZombieSection* CreateSectionManager::GetSection(int Id) const {
     auto it = zombieSectionTable.find(Id);
     return it == zombieSectionTable.end() ? nullptr : it->second;
+}
+
+void CreateSectionManager::SetHeroSectionById(int Id) {
+    // Walking back over an older section's start does not take the hero's section back.
+    heroTableIndex_ = std::max(heroTableIndex_, Id);
 }
 
 void CreateSectionManager::ActivePreFlagById(int Id) {
@@ -277,37 +372,48 @@ void CreateSectionManager::AddZombieCount(int count) {
 }
 
 // The enemy operations below never take an enemy off the list at once in the finished game, but the
-// list is copied first so that one that does cannot upset the loop.
+// loops run over a copy so that one that does cannot upset them. The copy lives in a scratch vector, so it
+// costs no allocation once warmed up.
+template <typename Fn>
+void CreateSectionManager::ForEachListedZombie(Fn&& fn) {
+    if (iteratingZombies_) {
+        // Reached again from inside a loop: that loop still reads the scratch copy.
+        const std::vector<GameObject*> copy(zombieList);
+        for (GameObject* z : copy)
+            if (auto* obs = z->GetComponent<ZombieObs>()) fn(z, obs);
+        return;
+    }
+    iteratingZombies_ = true;
+    zombieScratch_.assign(zombieList.begin(), zombieList.end());
+    for (GameObject* z : zombieScratch_)
+        if (auto* obs = z->GetComponent<ZombieObs>()) fn(z, obs);
+    iteratingZombies_ = false;
+}
+
 void CreateSectionManager::SetZombieBulletTime() {
-    for (GameObject* z : std::vector<GameObject*>(zombieList))
-        if (auto* obs = z->GetComponent<ZombieObs>()) obs->BeBulletTime();
+    ForEachListedZombie([](GameObject*, ZombieObs* obs) { obs->BeBulletTime(); });
 }
 
 void CreateSectionManager::StopZombieBulletTime() {
-    for (GameObject* z : std::vector<GameObject*>(zombieList))
-        if (auto* obs = z->GetComponent<ZombieObs>()) obs->StopBulletTime();
+    ForEachListedZombie([](GameObject*, ZombieObs* obs) { obs->StopBulletTime(); });
 }
 
 void CreateSectionManager::SetZombiePause(bool isPause) {
-    for (GameObject* z : std::vector<GameObject*>(zombieList))
-        if (auto* obs = z->GetComponent<ZombieObs>()) obs->Pause(isPause);
+    ForEachListedZombie([isPause](GameObject*, ZombieObs* obs) { obs->Pause(isPause); });
 }
 
 void CreateSectionManager::SetAllZombieLayer(int layer) {
-    for (GameObject* z : std::vector<GameObject*>(zombieList))
-        if (auto* obs = z->GetComponent<ZombieObs>()) obs->SetZombieLayer(layer);
+    ForEachListedZombie([layer](GameObject*, ZombieObs* obs) { obs->SetZombieLayer(layer); });
 }
 
 void CreateSectionManager::RecycleAllZombie() {
-    for (GameObject* z : std::vector<GameObject*>(zombieList))
-        if (auto* obs = z->GetComponent<ZombieObs>()) obs->Dead();
+    ForEachListedZombie([](GameObject*, ZombieObs* obs) { obs->Dead(); });
 }
 
 void CreateSectionManager::RecycleAllZombieWithoutBoss() {
-    for (GameObject* z : std::vector<GameObject*>(zombieList)) {
-        if (NameHasBoss(z)) continue;
-        if (auto* obs = z->GetComponent<ZombieObs>()) obs->Dead();
-    }
+    ForEachListedZombie([](GameObject* z, ZombieObs* obs) {
+        if (!NameHasBoss(z)) obs->Dead();
+    });
 }
 
 GameObject* CreateSectionManager::GetBossTran() const {

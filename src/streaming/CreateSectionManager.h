@@ -12,18 +12,24 @@
 #include "data/ZombieWaveStru.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "streaming/IndexTable.h"
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 namespace hl {
 
 class GameObject;
+class PropGroup;
+class Transform;
+class ZombieGroup;
 class ZombieSection;
 
 class CreateSectionManager : public Component {
@@ -41,7 +47,14 @@ class CreateSectionManager : public Component {
         int wavesReleased = 0;
         int enemiesSpawned = 0;
         int liveEnemies = 0;
+        // The furthest the newest section has been ahead of the hero's section, in sections.
+        int maxAheadOfHero = 0;
     };
+
+    // How far ahead of the hero's section a zombie group may start: up to the hero's next section.
+    // Further groups wait for the hero, so the endless mode (where the hero's arrival does not arm a
+    // group) cannot run sections and their items away ahead of him.
+    static constexpr int kMaxGroupLead = 1;
 
     bool IsTestMode = false;
     int testLevel = 0;
@@ -52,7 +65,7 @@ class CreateSectionManager : public Component {
     int sectionCount = 0;
     int sectionIndex = 0;
     int tableIndex = 0;
-    std::unordered_map<int, ZombieSection*> zombieSectionTable;
+    IndexTable<ZombieSection*> zombieSectionTable;
     std::vector<GameObject*> zombieList;
     int zombieCount = 0;
     bool showArrowFlag = false;
@@ -61,10 +74,11 @@ class CreateSectionManager : public Component {
     // Once set (a boss has arrived) only the last section's zombie group may still spawn.
     bool stopCreateZombie = false;
 
-    // Parse caches shared by every run of the process. Only non-empty results are kept, so a content
-    // that failed to parse is tried again (and reported again) the next time it is needed.
+    // Parse caches shared by every run of the process. Every id is parsed (and its problems logged) once;
+    // content that gave nothing is kept as broken (an empty list, no road) and served as such, so the
+    // endless mode's laps over the same ids neither parse nor report it again.
     static inline std::unordered_map<int, std::shared_ptr<const std::vector<SectionStru>>> sectionCacheTable;
-    static inline std::unordered_map<int, RoadStru> roadCacheTable;
+    static inline std::unordered_map<int, std::optional<RoadStru>> roadCacheTable;
     static inline std::unordered_map<int, std::shared_ptr<const std::vector<ZombieWaveStru>>>
         zombieCacheTable;
     static inline std::unordered_map<int, std::shared_ptr<const std::vector<PropItemStru>>> propCacheTable;
@@ -85,6 +99,30 @@ class CreateSectionManager : public Component {
     void RecycleSectionById(int Id);
     // The section with this sequence number, or nullptr.
     ZombieSection* GetSection(int Id) const;
+    bool IsEndlessRun() const { return isEndless_; }
+
+    // Holder objects of sections and of their zombie and prop groups. A section taken apart gives its
+    // holders back, inactive under the manager, and later sections reuse them: streaming builds no
+    // objects once the run has warmed up. A holder comes back at the local origin, active, under
+    // `parent`; its component is for the caller to Init.
+    ZombieSection* TakeSectionHolder(const std::string& sectionId);
+    ZombieGroup* TakeZombieGroupHolder(int Id, Transform* parent);
+    PropGroup* TakePropGroupHolder(int Id, Transform* parent);
+    void ReturnHolder(ZombieSection* section);
+    void ReturnHolder(ZombieGroup* group);
+    void ReturnHolder(PropGroup* group);
+
+    // The zombie groups of the live sections take their steps together, in section order, the first time
+    // any of them is reached in a frame (or a fixed step). Reused holders sit anywhere in the engine's
+    // update order; stepping in section order keeps a group that is armed by the one before it starting
+    // in the same frame, and enemies of two groups spawned in one step in the order of their sections.
+    void StepZombieGroups();
+    void FixedStepZombieGroups();
+    // The hero has entered section Id's road; the furthest such section is the hero's section.
+    void SetHeroSectionById(int Id);
+    int HeroSection() const { return heroTableIndex_; }
+    // Whether section Id's zombie group may start now (it is not beyond the hero's next section).
+    bool IsWithinGroupLead(int Id) const { return Id <= heroTableIndex_ + kMaxGroupLead; }
 
     void AddZombieToList(GameObject* zombieTran);
     void RemoveZombieFromList(GameObject* zombieTran);
@@ -106,7 +144,8 @@ class CreateSectionManager : public Component {
 
     Stats stats() const;
     // Writes the counts as an object: {"created", "destroyed", "live", "zombieGroupsArmed",
-    // "wavesReleased", "enemiesSpawned", "liveEnemies"}.
+    // "wavesReleased", "enemiesSpawned", "liveEnemies", "aheadOfHero"}; "aheadOfHero" is the largest lead
+    // of the newest section over the hero's section so far.
     void FillReport(nlohmann::ordered_json& out) const;
     // For the groups and sections to keep the report's counts.
     void CountZombieGroupArmed() { ++stats_.zombieGroupsArmed; }
@@ -125,6 +164,28 @@ class CreateSectionManager : public Component {
     void ShowBossComing(const std::string& text);
     // Where the next section starts: the end of the newest section's road group.
     glm::vec3 nextSectionPosition_{0.0f};
+    int heroTableIndex_ = 0;
+    // The mode does not change during a run; asking the save data each time would copy its text.
+    bool isEndless_ = false;
+
+    template <typename Fn>
+    void ForEachListedZombie(Fn&& fn);
+    template <typename T>
+    T* TakeHolder(std::vector<T*>& free, Transform* parent);
+    template <typename T>
+    void Return(std::vector<T*>& free, T* holder);
+    std::vector<ZombieSection*> freeSections_;
+    std::vector<ZombieGroup*> freeZombieGroups_;
+    std::vector<PropGroup*> freePropGroups_;
+
+    // Groups of the live sections at the start of a pass; groups added during it wait for the next one,
+    // as a new object would.
+    std::vector<ZombieGroup*> groupScratch_;
+    uint64_t groupPassFrame_ = 0;
+    double groupFixedPassTime_ = -1.0;
+    // The enemy list as it was when a loop over it began.
+    std::vector<GameObject*> zombieScratch_;
+    bool iteratingZombies_ = false;
 
     Stats stats_;
     static inline CreateSectionManager* instance_ = nullptr;

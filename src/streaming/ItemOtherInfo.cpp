@@ -3,18 +3,35 @@
 #include "combat/KnifeObs.h"
 #include "combat/NailObs.h"
 #include "data/ConvertTool.h"
-#include "data/LevelContentParser.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+
+#include <string_view>
 
 namespace hl {
 
 namespace {
 
+// The first three "&"-separated parts of `info`; false when there are fewer. Views into `info`, so that
+// placing an obstacle allocates nothing.
+bool FirstThreeParts(std::string_view info, std::string_view (&parts)[3]) {
+    for (int i = 0; i < 3; ++i) {
+        const size_t cut = info.find('&');
+        if (cut == std::string_view::npos) {
+            if (i < 2) return false;
+            parts[i] = info;
+            return true;
+        }
+        parts[i] = info.substr(0, cut);
+        info.remove_prefix(cut + 1);
+    }
+    return true;
+}
+
 template <typename Obstacle>
 void ApplyTiming(Obstacle* obstacle, const std::string& info) {
-    auto parts = LevelContentParser::Split(info, '&');
-    if (parts.size() < 3) return;
+    std::string_view parts[3];
+    if (!FirstThreeParts(info, parts)) return;
     int id = 0;
     float delay = 0.0f;
     float use = 0.0f;

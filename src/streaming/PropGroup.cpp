@@ -21,23 +21,19 @@ std::vector<PropItemStru> PropGroup::ExplainPropListContentStr(const std::string
 void PropGroup::Init() {
     itemPool = PoolManager::Get("ItemPool");
     createFlag = false;
+    propList.reset();
 }
 
 void PropGroup::CreatePropGroupById(int Id) {
     auto& cache = CreateSectionManager::propCacheTable;
-    if (auto it = cache.find(Id); it != cache.end() && it->second && !it->second->empty()) {
-        propList = it->second;
-    } else {
+    auto it = cache.find(Id);
+    if (it == cache.end()) {
         const std::string source = "Data/PropGroupData row " + std::to_string(Id) + ", column Content";
         auto parsed = ExplainPropListContentStr(PropGroupData::Instance().GetContent(Id), source);
-        if (parsed.empty()) {
-            Log::Error("Data Error: {}: the prop group has no item that can be placed", source);
-            propList.reset();
-            return;
-        }
-        propList = std::make_shared<const std::vector<PropItemStru>>(std::move(parsed));
-        cache[Id] = propList;
+        if (parsed.empty()) Log::Error("Data Error: {}: the prop group has no item that can be placed", source);
+        it = cache.emplace(Id, std::make_shared<const std::vector<PropItemStru>>(std::move(parsed))).first;
     }
+    propList = it->second;
     for (const PropItemStru& entry : *propList)
         CreatePrefab(entry);
 }

@@ -25,6 +25,7 @@ void SectionCheck::OnTriggerEnter(Collider* other) {
     sectionScr = section;
     tableIndex = t;
     if (enter) {
+        manager->SetHeroSectionById(t);
         manager->ActiveRoadFlagById(t);
         if (!manager->CheckSectionRecycleById(t - 2)) manager->RecycleRoadGroupById(t - 2);
         manager->AddxMinById(t - 1);

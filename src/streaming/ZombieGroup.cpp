@@ -43,10 +43,15 @@ void ZombieGroup::Init(int index) {
     itemPool = PoolManager::Get("ItemPool");
     tableIndex = index;
     preFlag = false;
-    roadFlag = PlayerData::Instance().IsWuJinGameMode();
+    CreateSectionManager* manager = CreateSectionManager::Instance();
+    roadFlag = manager ? manager->IsEndlessRun() : PlayerData::Instance().IsWuJinGameMode();
     nextSpawnTime = 0.0f;
     nextCreateTime = 0.0f;
     waveIndex = 0;
+    waveCount = 0;
+    waveList.reset();
+    deltaTime = 0.0f;
+    zombieSection = nullptr;
     zombieList.clear();
     createFlag = false;
     recycleFlag = false;
@@ -54,23 +59,22 @@ void ZombieGroup::Init(int index) {
 
 void ZombieGroup::CreateZombieGroupById(int Id) {
     auto& cache = CreateSectionManager::zombieCacheTable;
-    if (auto it = cache.find(Id); it != cache.end() && it->second && !it->second->empty()) {
-        waveList = it->second;
-    } else {
+    auto it = cache.find(Id);
+    if (it == cache.end()) {
         const std::string source = "Data/ZombieGroupData row " + std::to_string(Id) + ", column Content";
         auto parsed = ExplainZombieGroupContentStr(ZombieGroupData::Instance().GetContent(Id), source);
+        // A group without waves stays, empty: once armed it hands over to the next section at once, so
+        // one broken row does not stop the enemies of the rest of the level.
         if (parsed.empty()) {
-            // The group stays, empty: once armed it hands over to the next section at once, so one broken
-            // row does not stop the enemies of the rest of the level.
             Log::Error("Data Error: {}: the zombie group has no wave that can be read; it releases nothing",
                        source);
-            waveList = std::make_shared<const std::vector<ZombieWaveStru>>();
-        } else {
-            waveList = std::make_shared<const std::vector<ZombieWaveStru>>(std::move(parsed));
-            cache[Id] = waveList;
         }
+        it = cache.emplace(Id, std::make_shared<const std::vector<ZombieWaveStru>>(std::move(parsed))).first;
     }
+    waveList = it->second;
     waveCount = static_cast<int>(waveList->size());
+    // Room for every enemy of the group at once, so that releasing waves does not grow the queue.
+    zombieList.reserve(static_cast<size_t>(TotalZombieCount()));
     deltaTime = ZombieGroupData::Instance().GetDeltaTime(Id);
     Transform* parent = transform()->parent();
     zombieSection = parent ? parent->gameObject()->GetComponent<ZombieSection>() : nullptr;
@@ -101,10 +105,36 @@ void ZombieGroup::AddZombieCount() {
         manager->AddZombieCount(TotalZombieCount());
 }
 
+bool ZombieGroup::IsManaged() const {
+    CreateSectionManager* manager = CreateSectionManager::Instance();
+    return manager && zombieSection && zombieSection->zombieGroupScr == this &&
+           manager->GetSection(tableIndex) == zombieSection;
+}
+
+bool ZombieGroup::IsLive() const {
+    return gameObject()->activeInHierarchy() && zombieSection && zombieSection->zombieGroupScr == this;
+}
+
 void ZombieGroup::Update() {
+    if (IsManaged())
+        CreateSectionManager::Instance()->StepZombieGroups();
+    else
+        ReleaseWaves();
+}
+
+void ZombieGroup::FixedUpdate() {
+    if (IsManaged())
+        CreateSectionManager::Instance()->FixedStepZombieGroups();
+    else
+        SpawnQueued();
+}
+
+void ZombieGroup::ReleaseWaves() {
     if (!preFlag || !roadFlag) return;
     CreateSectionManager* manager = CreateSectionManager::Instance();
     if (manager && manager->maxZombieCountFlag) return;
+    // Only a group that has not started can be beyond the lead: the hero's section never goes back.
+    if (manager && !manager->IsWithinGroupLead(tableIndex)) return;
     if (GamePaused()) {
         // The wait of the coming wave stands still during a pause.
         if (nextSpawnTime != 0.0f) nextSpawnTime += Time::deltaTime();
@@ -138,7 +168,7 @@ void ZombieGroup::Update() {
     }
 }
 
-void ZombieGroup::FixedUpdate() {
+void ZombieGroup::SpawnQueued() {
     if (!createFlag) return;
     CreateSectionManager* manager = CreateSectionManager::Instance();
     const bool lastSection = zombieSection && zombieSection->IsLastSection;

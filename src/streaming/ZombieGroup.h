@@ -2,15 +2,16 @@
 // The enemy waves of one section. Each wave waits its own time after the previous one (the first after
 // the group starts) and then queues all its enemies; the queue is spawned one enemy at a time, deltaTime
 // apart. The group runs only while armed: the previous group has released all its waves (PreFlag) and
-// the hero has reached this section's road (RoadFlag; always set in the endless mode). Once its last
-// wave is out it arms the next section's group; once its queue is empty too it asks to be removed.
+// the hero has reached this section's road (RoadFlag; always set in the endless mode). A group beyond
+// the hero's next section waits for him even when armed. Once its last wave is out it arms the next
+// section's group; once its queue is empty too it asks to be removed.
 //
 // Release runs per frame and spawning per fixed step; both hold still while the game is paused or the
 // live-enemy cap is reached. The wait of a wave stands still during a pause.
 #include "data/ZombieWaveStru.h"
 #include "platform/engine/Component.h"
+#include "streaming/SpawnQueue.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ class ZombieGroup : public Component {
     int waveIndex = 0;
     int waveCount = 0;
     // The spawn queue, oldest first; entries point into waveList.
-    std::deque<const ZombieItemStru*> zombieList;
+    SpawnQueue<const ZombieItemStru*> zombieList;
     bool createFlag = false;
     bool recycleFlag = false;
     int tableIndex = 0;
@@ -58,10 +59,19 @@ class ZombieGroup : public Component {
     static std::vector<ZombieItemStru> ExplainZombieListContentStr(
         const std::string& strContent, const std::string& source = "zombie list content");
 
+    // The per-frame wave release and the per-fixed-step spawning. A group of a live section is stepped
+    // by the section manager, in section order; a group on its own steps itself.
+    void ReleaseWaves();
+    void SpawnQueued();
+    // Still the zombie group of a live section (not taken away and given back as a holder).
+    bool IsLive() const;
+
     void Update() override;
     void FixedUpdate() override;
 
   private:
+    // Stepped by the section manager rather than by itself.
+    bool IsManaged() const;
     bool preFlag = false;
     bool roadFlag = false;
 };

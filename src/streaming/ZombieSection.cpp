@@ -44,6 +44,10 @@ std::optional<RoadStru> ZombieSection::ExplainRoadContentStr(const std::string& 
 void ZombieSection::Init(int index) {
     itemPool = PoolManager::Get("ItemPool");
     tableIndex = index;
+    zombieGroupScr = nullptr;
+    roadGroupScr = nullptr;
+    propGroupScr = nullptr;
+    destroyed_ = false;
     IsAddxMin = false;
     IsPlayerEnter = false;
     IsLastSection = false;
@@ -52,20 +56,16 @@ void ZombieSection::Init(int index) {
 
 void ZombieSection::CreateSectionById(int Id) {
     auto& cache = CreateSectionManager::sectionCacheTable;
-    std::shared_ptr<const std::vector<SectionStru>> entries;
-    const std::string source = CellSource("SectionData", Id);
-    if (auto it = cache.find(Id); it != cache.end() && it->second && !it->second->empty()) {
-        entries = it->second;
-    } else {
+    auto it = cache.find(Id);
+    if (it == cache.end()) {
+        const std::string source = CellSource("SectionData", Id);
         auto parsed = ExplainSectionContentStr(SectionData::Instance().GetContent(Id), source);
-        if (parsed.empty()) {
-            Log::Error("Data Error: {}: the section has no group that can be built", source);
-            return;
-        }
-        entries = std::make_shared<const std::vector<SectionStru>>(std::move(parsed));
-        cache[Id] = entries;
+        if (parsed.empty()) Log::Error("Data Error: {}: the section has no group that can be built", source);
+        it = cache.emplace(Id, std::make_shared<const std::vector<SectionStru>>(std::move(parsed))).first;
     }
-    for (const SectionStru& entry : *entries) {
+    // A section whose content gave nothing was reported when it was parsed.
+    const std::vector<SectionStru>& entries = *it->second;
+    for (const SectionStru& entry : entries) {
         if (entry.prefabName == "ZombieGroup") {
             CreateZombieGroupById(entry.itemId);
         } else if (entry.prefabName == "RoadGroup") {
@@ -74,15 +74,20 @@ void ZombieSection::CreateSectionById(int Id) {
             CreatePropGroupById(entry.itemId);
         } else {
             Log::Error("Data Error: {}: \"{}\" is not a group kind; the rest of the section is left out",
-                       source, entry.prefabName);
+                       CellSource("SectionData", Id), entry.prefabName);
             break;
         }
     }
 }
 
 void ZombieSection::CreateZombieGroupById(int Id) {
-    GameObject* go = GameObject::Create("ZombieGroup:" + std::to_string(Id), transform());
-    zombieGroupScr = go->AddComponent<ZombieGroup>();
+    if (CreateSectionManager* manager = CreateSectionManager::Instance()) {
+        zombieGroupScr = manager->TakeZombieGroupHolder(Id, transform());
+    } else {
+        zombieGroupScr = GameObject::Create("ZombieGroup:" + std::to_string(Id), transform())
+                             ->AddComponent<ZombieGroup>();
+    }
+    GameObject* go = zombieGroupScr->gameObject();
     zombieGroupScr->Init(tableIndex);
     zombieGroupScr->CreateZombieGroupById(Id);
     Log::Info("section {}: {} created ({} waves, {} enemies{})", tableIndex, go->name,
@@ -91,19 +96,16 @@ void ZombieSection::CreateZombieGroupById(int Id) {
 
 void ZombieSection::CreateRoadGroupById(int Id) {
     auto& cache = CreateSectionManager::roadCacheTable;
-    RoadStru road;
-    if (auto it = cache.find(Id); it != cache.end()) {
-        road = it->second;
-    } else {
+    auto it = cache.find(Id);
+    if (it == cache.end()) {
         const std::string source = CellSource("RoadGroupData", Id);
         auto parsed = ExplainRoadContentStr(RoadGroupData::Instance().GetContent(Id), source);
-        if (!parsed) {
-            Log::Error("Data Error: {}: the road group cannot be built", source);
-            return;
-        }
-        road = *parsed;
-        cache[Id] = road;
+        if (!parsed) Log::Error("Data Error: {}: the road group cannot be built", source);
+        it = cache.emplace(Id, std::move(parsed)).first;
     }
+    // Reported when it was parsed.
+    if (!it->second) return;
+    const RoadStru& road = *it->second;
     if (!itemPool) itemPool = PoolManager::Get("ItemPool");
     GameObject* go =
         itemPool->Spawn(road.prefabName, transform()->position(), transform()->rotation(), transform());
@@ -121,15 +123,22 @@ void ZombieSection::CreateRoadGroupById(int Id) {
     }
     go->transform()->SetLocalPosition(glm::vec3(0.0f));
     go->transform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    go->name = "RoadGroup-Id:" + std::to_string(Id) + "-Length:" + ConvertTool::ToText(road.roadLength);
+    // Built piece by piece into the name's own room: a pooled road group keeps it from its earlier uses.
+    go->name.assign("RoadGroup-Id:").append(std::to_string(Id)).append("-Length:").append(
+        ConvertTool::ToText(road.roadLength));
     roadGroupScr = group;
     group->Init(road.roadLength);
     Log::Info("section {}: {} created", tableIndex, go->name);
 }
 
 void ZombieSection::CreatePropGroupById(int Id) {
-    GameObject* go = GameObject::Create("PropGroup:" + std::to_string(Id), transform());
-    propGroupScr = go->AddComponent<PropGroup>();
+    if (CreateSectionManager* manager = CreateSectionManager::Instance()) {
+        propGroupScr = manager->TakePropGroupHolder(Id, transform());
+    } else {
+        propGroupScr =
+            GameObject::Create("PropGroup:" + std::to_string(Id), transform())->AddComponent<PropGroup>();
+    }
+    GameObject* go = propGroupScr->gameObject();
     propGroupScr->Init();
     propGroupScr->CreatePropGroupById(Id);
     Log::Info("section {}: {} created ({} items)", tableIndex, go->name, go->transform()->childCount());
@@ -156,9 +165,14 @@ void ZombieSection::RecyclePropGroup() {
             // otherwise the pool would lose it for good.
             if (itemPool && itemPool->IsSpawned(child->gameObject())) itemPool->Despawn(child->gameObject());
         }
-        group->SetParent(ManagerTransform());
-        GameObject::Destroy(group->gameObject());
+        PropGroup* holder = propGroupScr;
         propGroupScr = nullptr;
+        if (CreateSectionManager* manager = CreateSectionManager::Instance()) {
+            manager->ReturnHolder(holder);
+        } else {
+            group->SetParent(ManagerTransform());
+            GameObject::Destroy(group->gameObject());
+        }
         Log::Info("section {}: prop group recycled", tableIndex);
     }
     DestroyIfEmpty();
@@ -166,10 +180,14 @@ void ZombieSection::RecyclePropGroup() {
 
 void ZombieSection::RecycleZombieGroup() {
     if (zombieGroupScr) {
-        GameObject* go = zombieGroupScr->gameObject();
+        ZombieGroup* holder = zombieGroupScr;
         zombieGroupScr = nullptr;
-        go->transform()->SetParent(ManagerTransform());
-        GameObject::Destroy(go);
+        if (CreateSectionManager* manager = CreateSectionManager::Instance()) {
+            manager->ReturnHolder(holder);
+        } else {
+            holder->transform()->SetParent(ManagerTransform());
+            GameObject::Destroy(holder->gameObject());
+        }
         Log::Info("section {}: zombie group recycled", tableIndex);
     }
     DestroyIfEmpty();
@@ -184,7 +202,10 @@ void ZombieSection::DestroyIfEmpty() {
         manager->CountSectionDestroyed();
     }
     Log::Info("section {} recycled: {}", tableIndex, gameObject()->name);
-    GameObject::Destroy(gameObject());
+    if (CreateSectionManager* manager = CreateSectionManager::Instance())
+        manager->ReturnHolder(this);
+    else
+        GameObject::Destroy(gameObject());
 }
 
 void ZombieSection::OnDestroy() {

@@ -2,7 +2,8 @@
 // One section of the run: a holder object for up to three groups named by the section's content — the
 // road group (the walkable stretch with its two triggers), the zombie group (the waves) and the prop
 // group (pickups and obstacles). The section is built at the world origin and then moved into place by
-// the manager; its groups move with it. It goes away once it has no groups left.
+// the manager; its groups move with it. It goes away once it has no groups left: its holder object, like
+// those of its zombie and prop groups, goes back to the manager for a later section.
 #include "data/RoadStru.h"
 #include "data/SectionStru.h"
 #include "platform/engine/Component.h"
@@ -50,7 +51,7 @@ class ZombieSection : public Component {
     void OnDestroy() override;
 
   private:
-    // Forgets and destroys the section once no group is left under it.
+    // Forgets the section and gives its holder back once no group is left under it.
     void DestroyIfEmpty();
     bool destroyed_ = false;
 };

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,56 @@ TEST_F(ObstacleTest, ANailBedReusedFromThePoolStartsSunk) {
     EXPECT_FLOAT_EQ(again->moveCollider->localPosition().y, areaRest);
     Run(0.55f);  // at the top: the same height as the first time
     EXPECT_NEAR(again->moveTrans->localPosition().y - rest, NailObs::kNailRise, 0.05f);
+}
+
+// A placement may set an obstacle's id and timings (other info) and wear it down (hits); whatever it did,
+// the next placement of the same pooled instance starts from the template.
+TEST_F(ObstacleTest, AReusedObstacleStartsFromItsTemplateWhateverTheLastPlacementSet) {
+    using State = std::vector<float>;
+    auto timing = [](auto* o) { return State{static_cast<float>(o->id), o->moveDelayTime, o->moveUseTime}; };
+    struct Case {
+        const char* templateName;
+        int id;
+        const char* otherInfo;
+        std::function<void(ItemBase*)> wear;
+        std::function<State(ItemBase*)> state;
+    };
+    const Case cases[] = {
+        {"Obstacle_Knife", 50, "50&1.5&0.4", nullptr,
+         [&](ItemBase* item) { return timing(item->gameObject()->GetComponent<KnifeObs>()); }},
+        {"Obstacle_Nail", 51, "51&0.3&0.2", nullptr,
+         [&](ItemBase* item) { return timing(item->gameObject()->GetComponent<NailObs>()); }},
+        {"Obstacle_OilDrum", 52, "52&1&1",
+         [](ItemBase* item) {
+             auto* drum = item->gameObject()->GetComponent<OilDrumObs>();
+             drum->BeAttack(10.0f, 1);
+             drum->BeAttack(10.0f, 1);
+         },
+         [](ItemBase* item) {
+             auto* drum = item->gameObject()->GetComponent<OilDrumObs>();
+             return State{drum->beAttackDamage, static_cast<float>(drum->beAttackCount), drum->effectRadius,
+                          drum->isActive ? 1.0f : 0.0f};
+         }},
+    };
+    Pool* pool = PoolManager::Get("ItemPool");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateName);
+        ItemBase* fresh = Place<ItemBase>(c.templateName, c.id, 20.0f);
+        ASSERT_NE(fresh, nullptr);
+        const State expected = c.state(fresh);
+        Remove(fresh);
+        const int built = pool->BuiltCount(c.templateName);
+
+        ItemBase* placed = Place<ItemBase>(c.templateName, c.id, 25.0f, c.otherInfo);
+        ASSERT_EQ(placed, fresh);  // the same instance, back from the pool
+        if (c.wear) c.wear(placed);
+        Remove(placed);
+        ItemBase* again = Place<ItemBase>(c.templateName, c.id, 30.0f);
+        ASSERT_EQ(again, fresh);
+        EXPECT_EQ(c.state(again), expected);
+        EXPECT_EQ(pool->BuiltCount(c.templateName), built);
+        Remove(again);
+    }
 }
 
 TEST_F(ObstacleTest, KnifeAndNailsThrowTheHeroBackShieldOrNot) {

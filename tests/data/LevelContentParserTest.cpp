@@ -238,5 +238,70 @@ TEST_F(LevelContentParserTest, BrokenPropEntriesAreSkipped) {
     EXPECT_EQ(problems.size(), 5u);
 }
 
+// The checks beyond the grammar, one case per line: what is reported (nullptr: nothing) and how many
+// entries (waves for a group, 0 or 1 for a road) are kept.
+TEST_F(LevelContentParserTest, ChecksBeyondTheGrammar) {
+    enum class Kind { Enemies, Waves, Props, Section, Road };
+    struct Case {
+        Kind kind;
+        const char* content;
+        const char* problem;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {Kind::Enemies, "1^^0*0*0^PlayerPosition^0*0*0*0^", "field 4: \"0*0*0*0\" is a zero rotation", 0},
+        {Kind::Enemies, "1^^0*0*0^PlayerPosition^0*0*0*2^", nullptr, 1},  // normalised
+        {Kind::Enemies, "1^^0*0*0^PlayerPosition^^0*1*1", "field 5: \"0*1*1\" is not a scale above 0", 0},
+        {Kind::Enemies, "1^^0*0*0^PlayerPosition^^1*-1*1", "is not a scale above 0 on every axis", 0},
+        {Kind::Enemies, "1^^0*0*0^PlayerPosition^^1*1*1^5&1&1^more", "1 field after the last", 1},
+        {Kind::Waves, "-1:1^^0*0*0^PlayerPosition^", "the wait -1 is below 0; taken as 0", 1},
+        {Kind::Waves, "0:1^^0*0*0^PlayerPosition^", nullptr, 1},
+        {Kind::Props, "1^^0*0*0^0*0*0*0", "field 3: \"0*0*0*0\" is a zero rotation", 0},
+        {Kind::Props, "1^^0*0*0^^-2*1*1", "field 4: \"-2*1*1\" is not a scale above 0", 0},
+        {Kind::Props, "1^^0*0*0^^^^x^y", "2 fields after the last (other info, field 5) not read", 1},
+        {Kind::Section, "RoadGroup:-1", "entry \"RoadGroup:-1\": the id -1 is below 0", 0},
+        {Kind::Section, "RoadGroup:0", nullptr, 1},
+        {Kind::Road, "RoadGroup_A:0", "the length 0 is not above 0", 0},
+        {Kind::Road, "RoadGroup_A:-3", "the length -3 is not above 0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        Log::Capture log;
+        bool ok = true;
+        std::vector<std::string> problems;
+        size_t kept = 0;
+        switch (c.kind) {
+            case Kind::Enemies: kept = LevelContentParser::ZombieList(c.content, source, &ok, &problems).size(); break;
+            case Kind::Waves: kept = LevelContentParser::ZombieGroup(c.content, source, &ok, &problems).size(); break;
+            case Kind::Props: kept = LevelContentParser::PropList(c.content, source, &ok, &problems).size(); break;
+            case Kind::Section: kept = LevelContentParser::Section(c.content, source, &ok, &problems).size(); break;
+            case Kind::Road: kept = LevelContentParser::Road(c.content, source, &ok, &problems) ? 1 : 0; break;
+        }
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(ok, c.problem == nullptr);
+        if (c.problem) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_NE(problems[0].find(source + ": entry"), std::string::npos) << problems[0];
+            EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+            EXPECT_TRUE(log.Contains(Log::Level::Error, problems[0]));
+        } else {
+            EXPECT_TRUE(problems.empty());
+            EXPECT_FALSE(log.HasErrors());
+        }
+    }
+
+    // What is kept is sound: a rotation brought to unit length, a wave that goes out at once.
+    auto turned = LevelContentParser::ZombieList("1^^0*0*0^PlayerPosition^0*3*0*4^", source);
+    ASSERT_EQ(turned.size(), 1u);
+    ExpectNear(turned[0].rotation, glm::quat(0.8f, 0.0f, 0.6f, 0.0f));
+    auto doubled = LevelContentParser::PropList("1^^0*0*0^0*0*0*2", source);
+    ASSERT_EQ(doubled.size(), 1u);
+    ExpectNear(doubled[0].rotation, kIdentity);
+    auto early = LevelContentParser::ZombieGroup("-1:1^^0*0*0^PlayerPosition^", source);
+    ASSERT_EQ(early.size(), 1u);
+    EXPECT_FLOAT_EQ(early[0].waitTime, 0.0f);
+    EXPECT_EQ(early[0].zombieDataList.size(), 1u);
+}
+
 }  // namespace
 }  // namespace hl

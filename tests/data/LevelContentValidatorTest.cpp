@@ -51,8 +51,22 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "Data/SectionData row 3, column Content: 2 zombie groups",
         "Data/SectionData row 4, column Content: entry \"RoadGroup:7\": 7 is not a row of Data/RoadGroupData",
         "Data/SectionData row 4, column Content: entry \"\"",
-        "Data/RoadGroupData row 2, column Content: the length 0 is not above 0",
-        "Data/RoadGroupData row 2, column Content: template \"RoadGroup_B\" does not exist",
+        "Data/RoadGroupData row 2, column Content: entry \"RoadGroup_B:0\": the length 0 is not above 0",
+        "Data/RoadGroupData row 3, column Content: entry \"RoadGroup_A:-5\": the length -5 is not above 0",
+        "Data/LevelRoadData row 3, column Content: section id -4 is below 0",
+        "Data/SectionData row 5, column Content: entry \"PropGroup:-2\": the id -2 is below 0",
+        "Data/ZombieGroupData row 3, column Content: entry \"1^^0*0*0^PlayerPosition^0*0*0*0^\": field 4: "
+        "\"0*0*0*0\" is a zero rotation",
+        "Data/ZombieGroupData row 4, column Content: entry \"-1:1^^0*0*0^PlayerPosition^\": the wait -1 is "
+        "below 0",
+        "Data/ZombieGroupData row 5, column Content: entry \"1^^0*0*0^PlayerPosition^^0*1*1\": field 5: "
+        "\"0*1*1\" is not a scale above 0",
+        "Data/ZombieGroupData row 6, column Content: entry \"1^^0*0*0^PlayerPosition^^^^more\": 1 field after "
+        "the last",
+        "Data/PropGroupData row 3, column Content: entry \"1^^0*0*0^^-1*1*1\": field 4: \"-1*1*1\" is not a "
+        "scale above 0",
+        "Data/PropGroupData row 4, column Content: entry \"1^^0*0*0^^^^x\": 1 field after the last",
+        "Data/LevelData row 3, column LevelAward1Star: entry \"1=0\": the count 0 is below 1",
         "Data/ZombieGroupData row 2, column Content: entry \"3^^0*0*0^PlayerPosition^\": field 0",
         "Data/PropGroupData row 2, column Content: entry \"1^^0*0^\": field 2",
         "Data/LevelData row 2, column LevelAward2Star: entry \"99=2\": reward 99 is not a row of "
@@ -70,6 +84,8 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "Data/SectionData row 1,",        "Data/RoadGroupData row 1,", "Data/ZombieGroupData row 1,",
         "Data/PropGroupData row 1,",      "Data/LevelData row 1,",     "Data/BossDescData row 5",
         "Data/EnvironmentItemData row 1", "Data/RewardData row",
+        // A rotation not of unit length is brought to it without a word.
+        "Data/ZombieGroupData row 7,",
     };
     for (const char* fragment : clean)
         EXPECT_FALSE(Mentions(problems, fragment)) << fragment << "\nin:\n" << Join(problems);

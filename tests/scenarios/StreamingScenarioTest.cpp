@@ -26,6 +26,7 @@
 #include "platform/host/RecordingHost.h"
 #include "streaming/CreateRoadManager.h"
 #include "streaming/CreateSectionManager.h"
+#include "streaming/SectionCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,8 @@
 namespace hl {
 namespace {
 
-std::string Fixture(const std::string& table) {
-    std::ifstream in(std::filesystem::path(HL_TEST_FIXTURES) / "scenarios" / "streaming" / (table + ".csv"),
+std::string Fixture(const std::string& table, const char* folder = "streaming") {
+    std::ifstream in(std::filesystem::path(HL_TEST_FIXTURES) / "scenarios" / folder / (table + ".csv"),
                      std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -47,9 +48,9 @@ std::string Fixture(const std::string& table) {
 }
 
 template <typename T>
-void LoadFixture(const std::string& table) {
+void LoadFixture(const std::string& table, const char* folder = "streaming") {
     T::ResetInstance();
-    ASSERT_TRUE(T::Instance().InitDataFromText(Fixture(table), "Data/" + table)) << table;
+    ASSERT_TRUE(T::Instance().InitDataFromText(Fixture(table, folder), "Data/" + table)) << table;
 }
 
 template <typename... T>
@@ -97,7 +98,15 @@ class StreamingScenarioTest : public ::testing::Test {
             maxLiveSections_ =
                 std::max(maxLiveSections_,
                          static_cast<int>(CreateSectionManager::Instance()->zombieSectionTable.size()));
+            // The hero's trigger remembers the last section whose road it entered or left.
+            if (SectionCheck* check = HeroSectionCheck()) {
+                maxAhead_ = std::max(maxAhead_, CreateSectionManager::Instance()->tableIndex - check->tableIndex);
+            }
         }
+    }
+    static SectionCheck* HeroSectionCheck() {
+        PlayerController* hero = PlayerController::Instance();
+        return hero ? hero->gameObject()->GetComponentInChildren<SectionCheck>() : nullptr;
     }
     static int Built(const char* pool) {
         Pool* p = PoolManager::Find(pool);
@@ -109,6 +118,7 @@ class StreamingScenarioTest : public ::testing::Test {
     Engine engine_;
     int maxLiveRoad_ = 0;
     int maxLiveSections_ = 0;
+    int maxAhead_ = 0;
 };
 
 TEST_F(StreamingScenarioTest, ACampaignLevelIsStreamedOnceAndEndsAtItsLastSection) {
@@ -154,6 +164,33 @@ TEST_F(StreamingScenarioTest, TheEndlessRoadReachesASteadyState) {
     EXPECT_EQ(Built("RoadPool"), road);
     EXPECT_EQ(Built("ItemPool"), items);
     EXPECT_LE(maxLiveRoad_, 8);
+}
+
+// Zombie groups of two walkers that release everything within a second, on 60-unit sections the hero
+// needs about nine seconds to walk: left to themselves they would start one section after the other far
+// ahead of the hero, each laying out its coins. Groups beyond the hero's next section wait for him.
+TEST_F(StreamingScenarioTest, EndlessGroupsWaitForTheHeroSoTheLeadAndThePoolsStayFlat) {
+    LoadFixture<LevelRoadData>("LevelRoadData", "endless_lead");
+    LoadFixture<SectionData>("SectionData", "endless_lead");
+    LoadFixture<RoadGroupData>("RoadGroupData", "endless_lead");
+    LoadFixture<ZombieGroupData>("ZombieGroupData", "endless_lead");
+    LoadFixture<PropGroupData>("PropGroupData", "endless_lead");
+    PlayerData::Instance().SetSelectedModel(420);
+    PlayerData::Instance().SetGameMode("WuJin");
+    ASSERT_TRUE(engine_.LoadSceneNow(Scenes::kGame));
+    Play(60.0f);
+    const int road = Built("RoadPool"), items = Built("ItemPool");
+    const int sectionsBefore = CreateSectionManager::Instance()->stats().sectionsCreated;
+    Play(180.0f);
+
+    auto* sections = CreateSectionManager::Instance();
+    EXPECT_GT(sections->stats().sectionsCreated, sectionsBefore + 10);  // the hero keeps walking on
+    EXPECT_LE(maxAhead_, 3);
+    EXPECT_LE(sections->stats().maxAheadOfHero, 3);
+    EXPECT_LE(maxLiveSections_, 4);
+    EXPECT_EQ(Built("RoadPool"), road);
+    EXPECT_EQ(Built("ItemPool"), items);
+    EXPECT_FALSE(PlayerController::Instance()->isDead);
 }
 
 }  // namespace

@@ -116,15 +116,33 @@ TEST_F(PropGroupTest, RecyclingReturnsEveryItemAndRemovesTheEmptySection) {
     EXPECT_EQ(s->propGroupScr, nullptr);
     EXPECT_EQ(manager_->GetSection(0), nullptr);
     Run(0.02f);
-    EXPECT_EQ(manager_->transform()->childCount(), 0);
+    // What is left under the manager are the section's and the group's holders, parked for reuse.
+    int active = 0;
+    for (Transform* child : manager_->transform()->children())
+        active += child->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(manager_->transform()->childCount(), 2);
+    EXPECT_EQ(active, 0);
+    // The next section takes them back.
+    auto* again = manager_->TakeSectionHolder("22");
+    EXPECT_EQ(again, s);
+    EXPECT_EQ(again->gameObject()->name, "Section:22");
+    EXPECT_TRUE(again->gameObject()->activeSelf());
 }
 
-TEST_F(PropGroupTest, ContentThatGivesNothingIsReportedAndNotCached) {
+// The endless mode comes back to the same ids lap after lap: broken content is parsed and reported the
+// first time only, then served from the cache as broken.
+TEST_F(PropGroupTest, ContentThatGivesNothingIsReportedOnceAndServedBrokenFromTheCache) {
     Log::Capture log;
     ZombieSection* s = SectionWithProps(23, 0.0f);
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Data/PropGroupData row 23"));
     EXPECT_EQ(s->propGroupScr->transform()->childCount(), 0);
-    EXPECT_EQ(CreateSectionManager::propCacheTable.count(23), 0u);
+    ASSERT_EQ(CreateSectionManager::propCacheTable.count(23), 1u);
+    EXPECT_TRUE(CreateSectionManager::propCacheTable[23]->empty());
+
+    const int errors = log.Count(Log::Level::Error);
+    ZombieSection* again = SectionWithProps(23, 50.0f);
+    EXPECT_EQ(again->propGroupScr->transform()->childCount(), 0);
+    EXPECT_EQ(log.Count(Log::Level::Error), errors);
 }
 
 }  // namespace

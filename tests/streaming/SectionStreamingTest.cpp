@@ -26,6 +26,7 @@ constexpr const char* kLevelRoadData =
     "2,101|109,boss\r\n"
     "3,,empty\r\n"
     "5,104|102,misspelt\r\n"
+    "6,101|105|106|102,broken in the middle\r\n"
     "10000,101|102,endless\r\n";
 constexpr const char* kSectionData =
     "ID,Content,Note\r\n"
@@ -33,6 +34,8 @@ constexpr const char* kSectionData =
     "102,RoadGroup:1|ZombieGroup:11,b\r\n"
     "103,RoadGroup:2|ZombieGroup:11,c\r\n"
     "104,RoadGroup:1|ZombeGroup:11|PropGroup:21,misspelt\r\n"
+    "105,RoadGroup:5|ZombieGroup:15|PropGroup:25,groups without content\r\n"
+    "106,RoadGroup,no id\r\n"
     "109,RoadGroup:1|ZombieGroup:19,boss\r\n";
 constexpr const char* kZombieGroupData =
     "ID,Content,DeltaTime,Note\r\n"
@@ -138,6 +141,31 @@ TEST_F(SectionStreamingTest, EndlessRepeatsTheListWithoutALastSectionOrArrow) {
     EXPECT_FALSE(manager_->showArrowFlag);
 }
 
+// In the endless mode a group starts as soon as the one before has released its waves, but never beyond
+// the hero's next section: there it waits, armed, until the hero enters the section before it.
+TEST_F(SectionStreamingTest, EndlessGroupBeyondTheHerosNextSectionWaitsForHim) {
+    SetMode(true, 1);
+    manager_->Init();
+    Run(4.0f);  // the groups of sections 0 and 1 have long released their one wave each
+    ASSERT_NE(Section(2), nullptr);
+    ZombieGroup* waiting = Section(2)->zombieGroupScr;
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(waiting->PreFlag());
+    EXPECT_FALSE(waiting->createFlag);
+    EXPECT_EQ(Section(3), nullptr);
+    EXPECT_EQ(manager_->stats().maxAheadOfHero, 2);
+
+    Cross(1, false);
+    EXPECT_EQ(manager_->HeroSection(), 1);
+    Run(0.1f);
+    EXPECT_TRUE(waiting->createFlag);
+    Run(2.0f);
+    EXPECT_NE(Section(3), nullptr);  // handed over in its turn: section 3 is the hero's section + 2
+    EXPECT_EQ(manager_->stats().maxAheadOfHero, 2);
+    Cross(0, false);  // walking back does not take the hero's section back
+    EXPECT_EQ(manager_->HeroSection(), 1);
+}
+
 // The arrow shows once the armed groups' last enemy is gone while the next group waits for the hero, and
 // goes when the hero reaches that group's road. The endless mode never shows it.
 TEST_F(SectionStreamingTest, ArrowAfterTheLastEnemyInTheCampaign) {
@@ -231,6 +259,29 @@ TEST_F(SectionStreamingTest, MisspeltKindKeepsOnlyTheGroupsBeforeIt) {
     EXPECT_TRUE(log.Contains(Log::Level::Error, "ZombeGroup"));
     EXPECT_NE(Section(1), nullptr);  // the next section is still placed at the end of the road
     EXPECT_FLOAT_EQ(Section(1)->transform()->position().x, 37.0f);
+}
+
+// Broken content is parsed and reported once per id, however often a list comes back to it.
+TEST_F(SectionStreamingTest, BrokenContentIsReportedOnceAcrossLaps) {
+    SetMode(false, 6);
+    Log::Capture log;
+    manager_->Init();
+    for (int i = 0; i < 2; ++i)
+        manager_->CreateNextSection();
+    const int errors = log.Count(Log::Level::Error);
+    EXPECT_GE(errors, 4);  // road 5, zombie group 15, prop group 25 and section 106
+    for (const char* fragment : {"Data/RoadGroupData row 5", "Data/ZombieGroupData row 15",
+                                 "Data/PropGroupData row 25", "Data/SectionData row 106"}) {
+        EXPECT_TRUE(log.Contains(Log::Level::Error, fragment)) << fragment;
+    }
+
+    // A second run of the same level: every id comes from the caches, broken ones included.
+    Log::Capture again;
+    manager_->Init();
+    for (int i = 0; i < 3; ++i)
+        manager_->CreateNextSection();
+    EXPECT_FALSE(again.HasErrors());
+    EXPECT_EQ(manager_->stats().sectionsCreated, 4);
 }
 
 TEST_F(SectionStreamingTest, SectionListSources) {

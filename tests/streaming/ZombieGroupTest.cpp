@@ -149,7 +149,16 @@ TEST_F(ZombieGroupTest, AnEmptyBrokenGroupHandsOverAtOnce) {
     Start(4);
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Data/ZombieGroupData row 34"));
     EXPECT_EQ(group_->waveCount, 0);
-    EXPECT_EQ(CreateSectionManager::zombieCacheTable.count(34), 0u);  // tried again next time
+    ASSERT_EQ(CreateSectionManager::zombieCacheTable.count(34), 1u);  // kept as broken
+    EXPECT_TRUE(CreateSectionManager::zombieCacheTable[34]->empty());
+    Run(0.1f);
+    EXPECT_EQ(manager_->GetSection(0)->zombieGroupScr, nullptr);
+
+    // Another run over the same group neither parses nor reports it again, and still hands over.
+    const int errors = log.Count(Log::Level::Error);
+    Start(4);
+    EXPECT_EQ(group_->waveCount, 0);
+    EXPECT_EQ(log.Count(Log::Level::Error), errors);
     Run(0.1f);
     EXPECT_EQ(manager_->GetSection(0)->zombieGroupScr, nullptr);
 }

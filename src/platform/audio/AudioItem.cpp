@@ -5,7 +5,7 @@
 namespace hl {
 
 double AudioItem::Seconds() const {
-    return sampleRate > 0 && samples ? static_cast<double>(samples->size()) / sampleRate : 0.0;
+    return sampleRate > 0 ? static_cast<double>(frames) / sampleRate : 0.0;
 }
 
 void AudioItem::SetChunk(Mix_Chunk* chunk) {

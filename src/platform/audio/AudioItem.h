@@ -1,10 +1,10 @@
 #pragma once
-// One named sound item: its category ("Sound" or "Music"), its own volume, whether it loops, and the
-// samples its recipe rendered to. The mixer's copy of the samples (a Mix_Chunk in the device format)
-// exists only while an audio device is open.
+// One named sound item: its category ("Sound" or "Music"), its own volume, whether it loops, and how
+// long its recipe renders. The samples themselves are in the toolkit's sound bank; the mixer's copy (a
+// Mix_Chunk in the device format) is made on the item's first play, only when someone can hear it.
 #include <memory>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 struct Mix_Chunk;
 
@@ -16,9 +16,9 @@ class AudioItem {
     std::string category;
     float volume = 1.0f;
     bool loop = false;
-    // Mono, in [-1, 1]; shared with every other load of the same recipe.
-    std::shared_ptr<const std::vector<float>> samples;
+    size_t frames = 0;  // samples the recipe renders to, known without rendering it
     int sampleRate = 44100;
+    size_t sound = 0;  // the item's place in the toolkit's sound bank
 
     double Seconds() const;
     Mix_Chunk* chunk() const { return chunk_.get(); }

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioManger.h"
 
+#include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -62,7 +63,9 @@ AudioManger& AudioManger::Instance() {
 }
 
 void AudioManger::Setup() {
-    toolkit_ = std::make_unique<AudioToolkit>();
+    AudioToolkit::Settings settings;
+    settings.cacheFolder = DataFolder::File(kCacheFolder);
+    toolkit_ = std::make_unique<AudioToolkit>(settings);
     toolkit_->LoadResource(kContainerResource);
     ReportMissingItems();
     FillAudioOnceSameTime();
@@ -98,7 +101,20 @@ void AudioManger::OnDestroy() {
 }
 
 void AudioManger::Update() {
-    if (toolkit_) toolkit_->Update();
+    if (!toolkit_) return;
+    toolkit_->Update();
+    // The rest of the sounds are made once the first frame is out, so they never delay it; what is
+    // played before then is rendered when asked for.
+    if (updates_ < 2 && ++updates_ == 2) toolkit_->RenderInBackground(FirstHeardItemNames(), true);
+}
+
+std::vector<std::string> AudioManger::FirstHeardItemNames() {
+    std::vector<std::string> names = {ToString(MusicName::UIBackground), ToString(MusicName::GameBackground)};
+    for (SoundName s : {SoundName::ButtonClick, SoundName::CloseBtClick, SoundName::BeginGame, SoundName::CountDown,
+                        SoundName::ArmShouQiang, SoundName::ZombieShow, SoundName::ZombieDead,
+                        SoundName::ZombieAttack, SoundName::Hurt, SoundName::GetCoin})
+        names.push_back(ToString(s));
+    return names;
 }
 
 void AudioManger::PlaySound(const std::string& audioId, float volume, float delay) {

@@ -21,6 +21,8 @@ class GameObject;
 class AudioManger : public Component {
   public:
     static constexpr const char* kContainerResource = "Audio/AudioContainer";
+    // In the data folder: rendered sounds kept between launches.
+    static constexpr const char* kCacheFolder = "audio-cache";
 
     static AudioManger& Instance();  // needs a running engine
     static bool HasInstance() { return instance_ != nullptr; }
@@ -77,6 +79,9 @@ class AudioManger : public Component {
     static const std::vector<std::string>& EnemyTypeNames();
     // Every item name the game may ask for: the SoundName texts, the enemy sounds and the music.
     static std::vector<std::string> RequiredItemNames();
+    // The items rendered first in the background: the music and what the first screens and seconds of a
+    // run play.
+    static std::vector<std::string> FirstHeardItemNames();
 
   private:
     void Setup();
@@ -92,6 +97,7 @@ class AudioManger : public Component {
     static void StoreMusicVolume(float volume);
 
     std::unique_ptr<AudioToolkit> toolkit_;
+    int updates_ = 0;
     static inline AudioManger* instance_ = nullptr;
 };
 

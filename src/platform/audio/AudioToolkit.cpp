@@ -15,12 +15,18 @@
 
 namespace hl {
 
-AudioToolkit::AudioToolkit(Output output) : clock_([] { return Time::realtimeAsDouble(); }) {
-    if (output == Output::Device) device_.Open();
+AudioToolkit::AudioToolkit(Output output) : AudioToolkit(Settings{output, {}, false}) {}
+
+AudioToolkit::AudioToolkit(const Settings& settings)
+    : cacheFolder_(settings.cacheFolder), clock_([] { return Time::realtimeAsDouble(); }) {
+    if (settings.output == Output::Device) device_.Open(settings.renderUnheard);
+    renders_ = device_.heard() || settings.renderUnheard;
+    bank_ = std::make_unique<SoundBank>(sampleRate(), cacheFolder_);
 }
 
 AudioToolkit::~AudioToolkit() {
     StopAll();
+    bank_.reset();   // the worker stops first
     items_.clear();  // chunks go before the device closes
     device_.Close();
 }
@@ -31,6 +37,7 @@ bool AudioToolkit::LoadResource(const std::string& resource) {
         Log::Error("{}: the audio container is missing or empty; the game runs without sound", resource);
         StopAll();
         items_.clear();
+        bank_ = std::make_unique<SoundBank>(sampleRate(), cacheFolder_);
         return false;
     }
     return LoadContainer(text, resource);
@@ -40,6 +47,7 @@ bool AudioToolkit::LoadContainer(const std::string& text, const std::string& sou
     StopAll();
     items_.clear();
     reportedUnknown_.clear();
+    bank_ = std::make_unique<SoundBank>(sampleRate(), cacheFolder_);
     AudioContainer container;
     bool ok = container.Parse(text, source);
     Synthesizer synth(sampleRate());
@@ -50,24 +58,60 @@ bool AudioToolkit::LoadContainer(const std::string& text, const std::string& sou
         item->volume = e.volume;
         item->loop = e.recipe.loop;
         item->sampleRate = synth.sampleRate();
-        item->samples = Render(e.source, e.recipe, synth.sampleRate());
-        if (item->samples->empty()) {
+        item->frames = synth.FrameCount(e.recipe);
+        if (item->frames == 0) {
             Log::Error("{}: item \"{}\" renders to no sound; the item is left out", source, e.name);
             ok = false;
             continue;
         }
-        item->SetChunk(device_.MakeChunk(*item->samples));
+        item->sound = bank_->Add(e.name, e.recipe, e.source);
         items_[e.name] = std::move(item);
     }
     return ok;
 }
 
-std::shared_ptr<const std::vector<float>> AudioToolkit::Render(const std::string& key,
-                                                               const SynthRecipe& recipe, int sampleRate) {
-    static std::map<std::pair<std::string, int>, std::shared_ptr<const std::vector<float>>> cache;
-    auto& slot = cache[{key, sampleRate}];
-    if (!slot) slot = std::make_shared<const std::vector<float>>(Synthesizer(sampleRate).Render(recipe));
-    return slot;
+void AudioToolkit::Prepare(AudioItem& item) {
+    if (!renders_ || item.chunk()) return;
+    std::shared_ptr<const Pcm> pcm = bank_->Get(item.sound);
+    if (pcm) item.SetChunk(device_.MakeChunk(*pcm));
+}
+
+void AudioToolkit::RenderInBackground(const std::vector<std::string>& first, bool prune) {
+    if (!renders_) return;
+    std::vector<size_t> order;
+    for (const std::string& name : first)
+        if (const AudioItem* item = FindItem(name)) order.push_back(item->sound);
+    bank_->StartBackground(order, prune);
+}
+
+void AudioToolkit::WaitForRenders() {
+    bank_->WaitForBackground();
+}
+
+bool AudioToolkit::IsRendered(const std::string& name) const {
+    const AudioItem* item = FindItem(name);
+    return item && bank_->IsReady(item->sound);
+}
+
+SoundBank::Counts AudioToolkit::renderCounts() const {
+    return bank_->counts();
+}
+
+std::vector<float> AudioToolkit::Samples(const std::string& name) {
+    std::vector<float> out;
+    const AudioItem* item = FindItem(name);
+    if (!item) return out;
+    std::shared_ptr<const Pcm> pcm = bank_->Get(item->sound);
+    if (!pcm) return out;
+    out.reserve(pcm->size());
+    for (int16_t v : *pcm)
+        out.push_back(static_cast<float>(v) / 32767.0f);
+    return out;
+}
+
+AudioItem* AudioToolkit::Find(const std::string& name) {
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second.get();
 }
 
 const AudioItem* AudioToolkit::FindItem(const std::string& name) const {
@@ -112,11 +156,12 @@ void AudioToolkit::HaltCopy(Copy& c) {
 }
 
 bool AudioToolkit::Play(const std::string& name, float volume, float delay) {
-    const AudioItem* item = FindItem(name);
+    AudioItem* item = Find(name);
     if (!item) {
         if (reportedUnknown_.insert(name).second) Log::Warning("audio: no sound item named \"{}\"", name);
         return false;
     }
+    Prepare(*item);
     Update();
     AddCopy(*item, volume, delay, false);
     return true;
@@ -186,11 +231,12 @@ void AudioToolkit::UnpauseAll() {
 }
 
 bool AudioToolkit::PlayMusic(const std::string& name, float volume, float delay) {
-    const AudioItem* item = FindItem(name);
+    AudioItem* item = Find(name);
     if (!item) {
         if (reportedUnknown_.insert(name).second) Log::Warning("audio: no music item named \"{}\"", name);
         return false;
     }
+    Prepare(*item);
     Update();
     if (name == music_) {
         auto it = std::find_if(copies_.begin(), copies_.end(), [](const Copy& c) { return c.music; });
@@ -246,6 +292,7 @@ void AudioToolkit::ApplyVolumes() {
 }
 
 void AudioToolkit::Update() {
+    bank_->DrainLog();
     const double now = Now();
     for (Copy& c : copies_) {
         if (!c.paused && !c.started && now >= c.start) StartCopy(c);
@@ -257,21 +304,21 @@ void AudioToolkit::Update() {
     });
 }
 
-bool AudioToolkit::WriteWav(const std::string& name, const std::filesystem::path& path) const {
+bool AudioToolkit::WriteWav(const std::string& name, const std::filesystem::path& path) {
     const AudioItem* item = FindItem(name);
     if (!item) {
         Log::Error("audio: no sound item named \"{}\" to write to {}", name, path.string());
         return false;
     }
-    return WavWriter::Write(*item->samples, item->sampleRate, path);
+    return WavWriter::Write(Samples(name), item->sampleRate, path);
 }
 
-int AudioToolkit::WriteAllWavs(const std::filesystem::path& folder) const {
+int AudioToolkit::WriteAllWavs(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     int written = 0;
-    for (const auto& [name, item] : items_) {
-        if (WavWriter::Write(*item->samples, item->sampleRate, folder / (name + ".wav"))) ++written;
+    for (const std::string& name : ItemNames()) {
+        if (WriteWav(name, folder / (name + ".wav"))) ++written;
     }
     return written;
 }

@@ -1,12 +1,17 @@
 #pragma once
-// The audio toolkit: named sound items in the categories "Sound" and "Music", rendered once from their
-// recipes when the container loads; per-category volumes; play (with a delay), pause, stop; one music
-// item at a time, looping. It counts the playing copies of every item by time on its own clock, so the
-// counts and rules are the same with a real device, the dummy driver or no device at all.
+// The audio toolkit: named sound items in the categories "Sound" and "Music"; per-category volumes; play
+// (with a delay), pause, stop; one music item at a time, looping. It counts the playing copies of every
+// item by time on its own clock, so the counts and rules are the same with a real device, the dummy
+// driver or no device at all.
 //
 // A copy that is waiting for its delay, or paused, still counts as playing: it will be heard.
+//
+// Sounds are rendered from their recipes when first played (or by RenderInBackground), and kept in a
+// cache folder between launches. Nothing is rendered that nobody can hear: with no device or SDL's dummy
+// driver, items are only counted, unless `renderUnheard` asks otherwise (tests, tools).
 #include "platform/audio/AudioItem.h"
 #include "platform/audio/MixerDevice.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/audio/SynthRecipe.h"
 
 #include <filesystem>
@@ -22,14 +27,24 @@ namespace hl {
 class AudioToolkit {
   public:
     enum class Output { Device, Silent };
+    struct Settings {
+        Output output = Output::Device;
+        // Where rendered sounds are kept between launches; empty keeps them in memory only.
+        std::filesystem::path cacheFolder;
+        // Render, and open even SDL's dummy driver, though nobody hears it (tests of the mixer path, tools).
+        bool renderUnheard = false;
+    };
 
     // The default clock is the engine's real-time clock (it runs while the game is paused).
     explicit AudioToolkit(Output output = Output::Device);
+    explicit AudioToolkit(const Settings& settings);
     ~AudioToolkit();
     AudioToolkit(const AudioToolkit&) = delete;
     AudioToolkit& operator=(const AudioToolkit&) = delete;
 
     bool deviceOpen() const { return device_.isOpen(); }
+    // Whether sounds are rendered at all (someone can hear them, or renderUnheard).
+    bool renders() const { return renders_; }
     int sampleRate() const { return MixerDevice::kSampleRate; }
     void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
@@ -64,9 +79,19 @@ class AudioToolkit {
     // Starts copies whose delay is over and forgets finished ones; call once a frame.
     void Update();
 
+    // Renders, on a worker thread, every item not yet rendered: `first` in its order, then the rest
+    // shortest first. With `prune`, cache files of recipes no longer in the container are removed.
+    // Nothing when the toolkit does not render.
+    void RenderInBackground(const std::vector<std::string>& first = {}, bool prune = false);
+    void WaitForRenders();
+    bool IsRendered(const std::string& name) const;
+    SoundBank::Counts renderCounts() const;
+
+    // An item's samples in [-1, 1], rendered if need be (even when nobody hears them); empty when unknown.
+    std::vector<float> Samples(const std::string& name);
     // Renders an item to a WAV file for listening; all items into a folder as <name>.wav.
-    bool WriteWav(const std::string& name, const std::filesystem::path& path) const;
-    int WriteAllWavs(const std::filesystem::path& folder) const;
+    bool WriteWav(const std::string& name, const std::filesystem::path& path);
+    int WriteAllWavs(const std::filesystem::path& folder);
 
   private:
     struct Copy {
@@ -82,6 +107,9 @@ class AudioToolkit {
     };
 
     double Now() const { return clock_ ? clock_() : 0.0; }
+    AudioItem* Find(const std::string& name);
+    // Renders the item and makes its mixer copy, when the toolkit renders and has not yet.
+    void Prepare(AudioItem& item);
     Copy& AddCopy(const AudioItem& item, float volume, float delay, bool music);
     void StartCopy(Copy& c);
     void HaltCopy(Copy& c);
@@ -92,12 +120,10 @@ class AudioToolkit {
     template <typename Pred>
     void StopWhere(Pred pred);
 
-    // Renders are kept for the whole process: a toolkit built again (a new engine, a reload) does
-    // not pay for the synthesis twice.
-    static std::shared_ptr<const std::vector<float>> Render(const std::string& key, const SynthRecipe& recipe,
-                                                            int sampleRate);
-
     MixerDevice device_;
+    std::filesystem::path cacheFolder_;
+    bool renders_ = false;
+    std::unique_ptr<SoundBank> bank_;  // the items' samples, by AudioItem::sound
     std::function<double()> clock_;
     std::map<std::string, std::unique_ptr<AudioItem>> items_;
     std::vector<Copy> copies_;

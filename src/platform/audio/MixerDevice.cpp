@@ -19,8 +19,14 @@ MixerDevice::~MixerDevice() {
     Close();
 }
 
-bool MixerDevice::Open() {
+bool MixerDevice::Open(bool evenDummy) {
     if (open_) return true;
+    // The hint reads the environment's SDL_AUDIODRIVER first, as SDL itself does.
+    if (const char* wanted = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        !evenDummy && wanted && SDL_strcasecmp(wanted, "dummy") == 0) {
+        Log::Info("audio: dummy driver; sounds are counted, not played");
+        return false;
+    }
     if (s_inUse) {
         Log::Warning("audio: the device is already in use; this toolkit runs silent");
         return false;
@@ -41,6 +47,8 @@ bool MixerDevice::Open() {
     }
     channels_ = Mix_AllocateChannels(kFirstChannels);
     open_ = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    heard_ = driver && SDL_strcasecmp(driver, "dummy") != 0;
     s_inUse = true;
     return true;
 }
@@ -52,10 +60,11 @@ void MixerDevice::Close() {
     if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     startedSubsystem_ = false;
     open_ = false;
+    heard_ = false;
     s_inUse = false;
 }
 
-Mix_Chunk* MixerDevice::MakeChunk(const std::vector<float>& mono) const {
+Mix_Chunk* MixerDevice::MakeChunk(const Pcm& mono) const {
     if (!open_ || mono.empty()) return nullptr;
     const size_t bytes = mono.size() * 2 * sizeof(Sint16);
     auto* buffer = static_cast<Sint16*>(SDL_malloc(bytes));
@@ -67,9 +76,8 @@ Mix_Chunk* MixerDevice::MakeChunk(const std::vector<float>& mono) const {
         return nullptr;
     }
     for (size_t i = 0; i < mono.size(); ++i) {
-        auto v = static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767.0f));
-        buffer[2 * i] = v;
-        buffer[2 * i + 1] = v;
+        buffer[2 * i] = mono[i];
+        buffer[2 * i + 1] = mono[i];
     }
     chunk->allocated = 1;  // Mix_FreeChunk frees the buffer with the chunk
     chunk->abuf = reinterpret_cast<Uint8*>(buffer);

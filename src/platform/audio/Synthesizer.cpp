@@ -65,8 +65,12 @@ float Sweep(float from, float to, float x) {
 }
 }  // namespace
 
+size_t Synthesizer::FrameCount(const SynthRecipe& recipe) const {
+    return static_cast<size_t>(std::ceil(recipe.Length() * static_cast<float>(sampleRate_)));
+}
+
 std::vector<float> Synthesizer::Render(const SynthRecipe& recipe) const {
-    size_t total = static_cast<size_t>(std::ceil(recipe.Length() * static_cast<float>(sampleRate_)));
+    size_t total = FrameCount(recipe);
     std::vector<float> out(total, 0.0f);
     if (total == 0) return out;
     if (recipe.IsSequence()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Our small sound synthesiser: renders a recipe to mono float samples in [-1, 1]. Runs once per item
-// at start-up, so it favours clarity over speed. A render never clips: a mix that peaks too high is
+// and recipe (the result is cached on disk), so it favours clarity over speed. A render never clips: a mix that peaks too high is
 // scaled down as a whole.
 #include "platform/audio/SynthRecipe.h"
 
@@ -15,6 +15,8 @@ class Synthesizer {
 
     explicit Synthesizer(int sampleRate) : sampleRate_(sampleRate) {}
     std::vector<float> Render(const SynthRecipe& recipe) const;
+    // How many samples Render makes of `recipe`, known without rendering it.
+    size_t FrameCount(const SynthRecipe& recipe) const;
     int sampleRate() const { return sampleRate_; }
 
   private:

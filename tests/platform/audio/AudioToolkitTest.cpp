@@ -16,10 +16,21 @@ constexpr const char* kContainer = R"({"items": [
     {"name": "Tune", "category": "Music", "bpm": 120, "tracks": [{"wave": "triangle", "notes": "C4 E4 G4 C5"}]},
     {"name": "Tune2", "category": "Music", "bpm": 120, "tracks": [{"wave": "square", "notes": "A3:4"}]}]})";
 
-class AudioToolkitTest : public ::testing::TestWithParam<AudioToolkit::Output> {
+// Every rule holds alike through the mixer (SDL's dummy driver opened on purpose, sounds rendered),
+// with the dummy driver as the game meets it (counted only) and with no device at all.
+enum class Path { Mixer, Counted, Silent };
+
+AudioToolkit::Settings SettingsFor(Path p) {
+    AudioToolkit::Settings s;
+    s.output = p == Path::Silent ? AudioToolkit::Output::Silent : AudioToolkit::Output::Device;
+    s.renderUnheard = p == Path::Mixer;
+    return s;
+}
+
+class AudioToolkitTest : public ::testing::TestWithParam<Path> {
   protected:
     void SetUp() override {
-        toolkit = std::make_unique<AudioToolkit>(GetParam());
+        toolkit = std::make_unique<AudioToolkit>(SettingsFor(GetParam()));
         toolkit->SetClock([this] { return now; });
         ASSERT_TRUE(toolkit->LoadContainer(kContainer, "test"));
     }
@@ -96,10 +107,28 @@ TEST_P(AudioToolkitTest, WritesAWavFile) {
     EXPECT_EQ(toolkit->WriteAllWavs(dir.path() / "all"), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, AudioToolkitTest,
-                         ::testing::Values(AudioToolkit::Output::Device, AudioToolkit::Output::Silent),
+TEST_P(AudioToolkitTest, RendersOnlyWhatCanBeHeard) {
+    toolkit->Play("Blip");
+    toolkit->PlayMusic("Tune");
+    const bool mixer = GetParam() == Path::Mixer;
+    EXPECT_EQ(toolkit->deviceOpen(), mixer);
+    EXPECT_EQ(toolkit->IsRendered("Blip"), mixer);
+    EXPECT_EQ(toolkit->IsRendered("Tune"), mixer);
+    EXPECT_FALSE(toolkit->IsRendered("Tune2"));
+    EXPECT_EQ(toolkit->renderCounts().synthesised + toolkit->renderCounts().shared, mixer ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, AudioToolkitTest, ::testing::Values(Path::Mixer, Path::Counted, Path::Silent),
                          [](const auto& info) {
-                             return info.param == AudioToolkit::Output::Device ? "Device" : "Silent";
+                             switch (info.param) {
+                                 case Path::Mixer:
+                                     return "Mixer";
+                                 case Path::Counted:
+                                     return "Counted";
+                                 case Path::Silent:
+                                     return "Silent";
+                             }
+                             return "";
                          });
 
 }  // namespace

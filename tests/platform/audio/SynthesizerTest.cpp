@@ -126,8 +126,11 @@ TEST(SynthesizerShippedSounds, EveryItemRendersCleanly) {
     ASSERT_TRUE(toolkit.LoadResource(AudioManger::kContainerResource));
     for (const std::string& name : toolkit.ItemNames()) {
         const AudioItem* item = toolkit.FindItem(name);
-        EXPECT_LE(Peak(*item->samples), Synthesizer::kPeak + 1e-6f) << name;
-        EXPECT_GT(Rms(*item->samples), 0.01f) << name;
+        const std::vector<float> samples = toolkit.Samples(name);
+        EXPECT_EQ(samples.size(), item->frames) << name;
+        // Kept as 16-bit samples: the peak may round up by half a step.
+        EXPECT_LE(Peak(samples), Synthesizer::kPeak + 0.5f / 32767.0f + 1e-6f) << name;
+        EXPECT_GT(Rms(samples), 0.01f) << name;
         if (item->category == "Music") {
             EXPECT_TRUE(item->loop) << name;
             EXPECT_GT(item->Seconds(), 8.0) << name;
