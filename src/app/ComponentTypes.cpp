@@ -5,6 +5,7 @@
 #include "app/HudStandIn.h"
 #include "app/HeroInput.h"
 #include "app/StreetScroller.h"
+#include "app/UiGallery.h"
 #include "combat/CombatComponents.h"
 #include "combat/ProjectileComponents.h"
 #include "combat/WeaponComponents.h"
@@ -12,6 +13,7 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/HeroComponents.h"
+#include "frontend/FrontendComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/host/PlatformSetting.h"
 #include "platform/host/SDK.h"
@@ -35,7 +37,9 @@ void RegisterComponentTypes() {
     RegisterCombatComponents();
     RegisterProjectileComponents();
     RegisterWeaponComponents();
+    RegisterFrontendComponents();
     ComponentRegistry::Register<StreetScroller>("StreetScroller");
+    ComponentRegistry::Register<UiGallery>("UiGallery");
     ComponentRegistry::Register<GameData>("GameData");
     ComponentRegistry::Register<GameController>("GameController");
     ComponentRegistry::Register<CameraFollow>("CameraFollow");

@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/PlayerController.h"
+#include "frontend/ModuleReport.h"
 #include "platform/engine/Pool.h"
 #include "streaming/CreateRoadManager.h"
 #include "streaming/CreateSectionManager.h"
@@ -72,6 +73,7 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
             if (counts.back() > 0) pools[name] = counts;
         }
     }
+    ModuleReport::Fill(out);
 }
 
 }  // namespace hl

@@ -8,7 +8,7 @@
 namespace hl {
 
 std::vector<std::string> Scenes::Names() {
-    return {kStreet, kGame};
+    return {kStreet, kGame, kMenu, kUiGallery};
 }
 
 std::string Scenes::TemplateOf(const std::string& scene) {
@@ -21,6 +21,13 @@ void Scenes::RegisterAll(Engine& engine) {
     engine.RegisterScene(kStreet, [] {
         if (!Templates::Instantiate(TemplateOf(kStreet)))
             Log::Error("scene '{}': template '{}' is missing", kStreet, TemplateOf(kStreet));
+    });
+    engine.RegisterScene(kMenu, [] {
+        if (!Templates::Instantiate("UIScene")) Log::Error("scene '{}': template 'UIScene' is missing", kMenu);
+    });
+    engine.RegisterScene(kUiGallery, [] {
+        if (!Templates::Instantiate("UIGalleryScene"))
+            Log::Error("scene '{}': template 'UIGalleryScene' is missing", kUiGallery);
     });
     engine.RegisterScene(kGame, [] {
         RunSelection::MendStored();

@@ -13,6 +13,10 @@ class Scenes {
     static constexpr const char* kStreet = "street";
     // A run: the game scene's start-up, the run state and its transitions.
     static constexpr const char* kGame = "game";
+    // The menus: the module manager builds the screens that exist, through the loading page.
+    static constexpr const char* kMenu = "menu";
+    // Every widget of the screens in each of its states, for screenshots and tests.
+    static constexpr const char* kUiGallery = "ui-gallery";
 
     static std::vector<std::string> Names();
     // The template a scene is built from ("" for a name that is no scene).

@@ -28,6 +28,14 @@ class GlobalConst {
 
     static constexpr int UnlockWujinLevel = 7;
 
+    // The passed level is exactly the endless unlock level: the result screen announces the unlock once.
+    static bool IsUnlockWujinLevel();
+    // The tutorial's enable conditions, read from the save data.
+    static bool StartGameGuideEnabled();
+    static bool CharaterDetailGuideEnabled();
+    static bool LeftRoleGuideEnabled();
+    static bool WeaponDetailGuideEnabled();
+
     // Back to the values of a fresh process (tests).
     static void ResetForTests() {
         FirstIn = true;

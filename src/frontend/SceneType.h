@@ -10,4 +10,9 @@ inline std::string SceneTypeName(SceneType type) {
     return type == SceneType::GameScene ? "GameScene" : "UIScene";
 }
 
+// The name the engine registers the scene under (and `--scene` takes).
+inline std::string SceneEngineName(SceneType type) {
+    return type == SceneType::GameScene ? "game" : "menu";
+}
+
 }  // namespace hl

@@ -1,6 +1,9 @@
 #pragma once
 // Every menu and in-game screen ("module"), by the number the game keeps for it; a module's template is
 // found under the value's name.
+#include <optional>
+#include <string_view>
+
 namespace hl {
 
 enum class UISceneModuleType {
@@ -41,5 +44,10 @@ enum class UISceneModuleType {
     GameResume = 52,
     UIGuide = 55,
 };
+
+// The value's name, which is also the name of the module's template ("MainInterface").
+std::string_view UISceneModuleTypeName(UISceneModuleType type);
+// The value named so; empty for a name that is none of them.
+std::optional<UISceneModuleType> UISceneModuleTypeFromName(std::string_view name);
 
 }  // namespace hl

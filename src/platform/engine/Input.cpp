@@ -29,6 +29,7 @@ bool Input::AnyPointerDown() {
 void Input::BeginFrame() {
     down_.fill(false);
     up_.fill(false);
+    wheel_ = 0.0f;
     std::erase_if(pointers_, [](const Pointer& p) { return p.phase == PointerPhase::Up; });
     for (auto& p : pointers_)
         p.phase = PointerPhase::Held;
@@ -86,7 +87,13 @@ void Input::HandleEvent(const SDL_Event& e) {
                 InjectPointer(-1, PointerPhase::Up,
                               {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                InjectWheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+            break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                InjectMouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
                 InjectPointer(-1, PointerPhase::Held,
                               {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});

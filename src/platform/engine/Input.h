@@ -46,6 +46,12 @@ class Input {
     bool keyDown(SDL_Scancode k) const { return down_[k]; }
     bool keyUp(SDL_Scancode k) const { return up_[k]; }
     const std::vector<Pointer>& pointerList() const { return pointers_; }
+    // The mouse over the window, pressed or not (hover), and this frame's wheel turn (up positive).
+    bool mouseSeen() const { return mouseSeen_; }
+    glm::vec2 mouseScreen() const { return mouseScreen_; }
+    float wheel() const { return wheel_; }
+    void InjectMouseMove(glm::vec2 screen) { mouseScreen_ = screen, mouseSeen_ = true; }
+    void InjectWheel(float y) { wheel_ += y; }
 
   private:
     std::array<bool, SDL_NUM_SCANCODES> held_{};
@@ -53,6 +59,9 @@ class Input {
     std::array<bool, SDL_NUM_SCANCODES> up_{};
     std::vector<Pointer> pointers_;
     std::vector<long long> pendingUp_;
+    glm::vec2 mouseScreen_{0.0f};
+    bool mouseSeen_ = false;
+    float wheel_ = 0.0f;
     int windowW_ = 1280;
     int windowH_ = 720;
 };

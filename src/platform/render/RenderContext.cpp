@@ -170,6 +170,20 @@ void RenderContext::Flush() {
     indices_.clear();
 }
 
+void RenderContext::SetClipRect(std::optional<std::pair<glm::vec2, glm::vec2>> worldMinMax) {
+    Flush();
+    if (!worldMinMax) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const glm::vec3 a = camera_->WorldToScreenPoint(glm::vec3(worldMinMax->first, 0.0f));
+    const glm::vec3 b = camera_->WorldToScreenPoint(glm::vec3(worldMinMax->second, 0.0f));
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void RenderContext::SetGroundClip(std::optional<float> worldY) {
     groundClip_ = worldY.has_value();
     if (!groundClip_) return;
@@ -643,14 +657,17 @@ glm::vec2 RenderContext::MeasureText(std::string_view text, float fontSize) {
 }
 
 void RenderContext::DrawQuad(const std::array<glm::vec3, 4>& corners, const SpriteRef* sprite,
-                             const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend) {
+                             const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend,
+                             int rasterPixels) {
     SDL_Texture* tex = nullptr;
     if (sprite && !sprite->empty()) {
-        glm::vec3 v0 = glm::vec3(view_ * glm::vec4(corners[0], 1.0f));
-        float z = camera_->orthographic ? 1.0f : std::max(v0.z, camera_->nearClipPlane);
-        float side = std::max(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3]));
-        tex = sprites_.Get(
-            *sprite, static_cast<int>(std::ceil(std::min(side * camera_->PixelsPerUnitAt(z), 4096.0f))));
+        if (rasterPixels <= 0) {
+            glm::vec3 v0 = glm::vec3(view_ * glm::vec4(corners[0], 1.0f));
+            float z = camera_->orthographic ? 1.0f : std::max(v0.z, camera_->nearClipPlane);
+            float side = std::max(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3]));
+            rasterPixels = static_cast<int>(std::ceil(std::min(side * camera_->PixelsPerUnitAt(z), 4096.0f)));
+        }
+        tex = sprites_.Get(*sprite, std::min(rasterPixels, 4096));
     }
     DrawQuad(corners, tex, uvs, color, blend);
 }

@@ -108,14 +108,20 @@ class RenderContext {
 
     // A raw quad in world space (particles): corners counter-clockwise from the bottom-left, with their
     // texture coordinates; no sprite / texture draws a solid quad.
+    // `rasterPixels` chooses the size the art is rasterised at (0: from the quad's own size); a part of a
+    // bigger picture (a panel's corner) passes the whole picture's size so every part shares one raster.
     void DrawQuad(const std::array<glm::vec3, 4>& corners, const SpriteRef* sprite,
-                  const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend = BlendMode::Alpha);
+                  const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend = BlendMode::Alpha,
+                  int rasterPixels = 0);
     void DrawQuad(const std::array<glm::vec3, 4>& corners, SDL_Texture* texture,
                   const std::array<glm::vec2, 4>& uvs, glm::vec4 color, BlendMode blend = BlendMode::Alpha);
 
     // Cuts away everything below this world height from the draws that follow; none while unset. Set
     // after Begin (it is kept in the camera's space).
     void SetGroundClip(std::optional<float> worldY);
+    // Limits the draws that follow to a world rectangle (x/y, seen through the current camera) until
+    // cleared: a scroll area's window.
+    void SetClipRect(std::optional<std::pair<glm::vec2, glm::vec2>> worldMinMax);
 
     // The render pass sets the camera before its draws and flushes after them. A clear colour clears
     // the output just before the first draw (or at the flush), unless a draw covers the whole view.

@@ -1,0 +1,41 @@
+#include "frontend/FrontendComponents.h"
+
+#include "frontend/EventLayerController.h"
+#include "frontend/GameUIManager.h"
+#include "frontend/LoadingPage.h"
+#include "frontend/TranslucentUIMaskManager.h"
+#include "frontend/UIBoxBase.h"
+#include "frontend/UIBoxTween.h"
+#include "frontend/UIManager.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiEventCamera.h"
+#include "platform/ui/UiFocusRing.h"
+#include "platform/ui/UiInputRouter.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiScrollArea.h"
+#include "platform/ui/UiSprite.h"
+#include "platform/ui/UiTouchable.h"
+
+namespace hl {
+
+void RegisterFrontendComponents() {
+    // A plain module: a screen whose template carries its look and needs no code of its own yet.
+    ComponentRegistry::Register<UIBoxBase>("UIBoxBase");
+    ComponentRegistry::Register<UIBoxTween>("UIBoxTween");
+    ComponentRegistry::Register<EventLayerController>("EventLayerController");
+    ComponentRegistry::Register<TranslucentUIMaskManager>("TranslucentUIMaskManager");
+    ComponentRegistry::Register<UIManager>("UIManager");
+    ComponentRegistry::Register<GameUIManager>("GameUIManager");
+    ComponentRegistry::Register<LoadingPage>("LoadingPage");
+    ComponentRegistry::Register<UiEventCamera>("UiEventCamera");
+    ComponentRegistry::Register<UiInputRouter>("UiInputRouter");
+    ComponentRegistry::Register<UiTouchable>("UiTouchable");
+    ComponentRegistry::Register<UiScrollArea>("UiScrollArea");
+    ComponentRegistry::Register<UiSprite>("UiSprite");
+    ComponentRegistry::Register<UiLabel>("UiLabel");
+    ComponentRegistry::Register<UiButton>("UiButton");
+    ComponentRegistry::Register<UiFocusRing>("UiFocusRing");
+}
+
+}  // namespace hl
