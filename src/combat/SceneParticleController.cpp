@@ -44,9 +44,9 @@ GameObject* SceneParticleController::PlayParticle(const std::string& name, const
     if (parent) t->SetParent(parent, true);
     t->SetPosition(pos);
     t->SetLocalScale(glm::vec3(1.0f));
-    std::vector<ParticleSystem*> systems;
-    effect->GetComponentsInChildren(systems);
-    for (ParticleSystem* ps : systems) {
+    systems_.clear();
+    effect->GetComponentsInChildren(systems_);
+    for (ParticleSystem* ps : systems_) {
         ps->Clear();
         ps->Play();
     }
@@ -59,7 +59,7 @@ GameObject* SceneParticleController::PlayParticle(const std::string& name, const
 
 void SceneParticleController::Recycle(GameObject* effect) {
     if (!effect || !particlePool) return;
-    uses_.erase(effect);
+    if (auto it = uses_.find(effect); it != uses_.end()) it->second = 0;
     if (!particlePool->IsSpawned(effect)) return;
     effect->transform()->SetParent(transform(), true);
     particlePool->Despawn(effect);
@@ -68,7 +68,7 @@ void SceneParticleController::Recycle(GameObject* effect) {
 void SceneParticleController::Recycle(GameObject* effect, float time) {
     if (!effect) return;
     auto it = uses_.find(effect);
-    if (it == uses_.end()) return;
+    if (it == uses_.end() || it->second == 0) return;
     StartRoutine(RecycleLater(this, effect, it->second, time, &uses_));
 }
 

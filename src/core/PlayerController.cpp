@@ -254,7 +254,8 @@ void PlayerController::Fire() {
     if (hasFireInThisClick || !curUseWeapon) return;
     isFiring = true;
     // A gun whose cool-down count moved during Fire has just shot.
-    std::vector<float> before;
+    std::vector<float>& before = coolTimesBeforeFire_;
+    before.clear();
     for (Weapon* gun : curUseWeapon->weaponList)
         before.push_back(gun ? gun->coolTimeCount : 0.0f);
     hasFireInThisClick = !curUseWeapon->Fire();

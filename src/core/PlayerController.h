@@ -141,6 +141,8 @@ class PlayerController : public Component {
 
     RoutineId afterDead_ = 0;
     int lastBulletCount_ = -1;
+    // The guns' cool-down counts before a Fire, kept between calls so firing allocates nothing.
+    std::vector<float> coolTimesBeforeFire_;
     glm::vec3 normalScale_{1.0f};
 
     static inline PlayerController* instance_ = nullptr;
