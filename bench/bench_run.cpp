@@ -10,6 +10,7 @@
 //   bench_run --short         only the allocation figures (a few seconds; CI prints them)
 //   bench_run --trace-allocs  the allocation figures, then the call stacks that allocated in measured
 //                             frames, as addresses inside this program (feed them to addr2line -f -C -e)
+//   --weapon ID               with --short or --trace-allocs: the hero carries that gun (201, 301, ...)
 // Other arguments go to Google Benchmark.
 #include "app/ComponentTypes.h"
 #include "app/HeroBot.h"
@@ -40,7 +41,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <new>
 #include <string>
 #include <vector>
@@ -169,6 +169,8 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
 namespace hl {
 namespace {
 
+int g_weapon = 0;  // 0: the save's own guns
+
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerRun = 180 * 60;
 // Steady state: the first minute builds the pools and parses the tables the run needs.
@@ -203,6 +205,11 @@ void StartRun(Engine& engine, int level) {
     Scenes::RegisterAll(engine);
     PlayerData::Instance().SetGameMode(level == 0 ? "WuJin" : "Level");
     if (level > 0) PlayerData::Instance().SetSelectedLevel(level);
+    if (g_weapon) {
+        PlayerData::Instance().UpdateWeaponState(g_weapon);
+        PlayerData::Instance().SetEquipWeaponState({g_weapon});
+        PlayerData::Instance().SetSelectWeapon(g_weapon);
+    }
     HeroBot::enabled = true;
     engine.LoadSceneNow(Scenes::kGame);
 }
@@ -364,44 +371,42 @@ int main(int argc, char** argv) {
             shortRun = true;
         else if (std::strcmp(argv[i], "--trace-allocs") == 0)
             trace = shortRun = true;
+        else if (std::strcmp(argv[i], "--weapon") == 0 && i + 1 < argc)
+            hl::g_weapon = std::atoi(argv[++i]);
         else
             rest.push_back(argv[i]);
     }
-    // Allocations: the played runs the issue names; speed: every level the bot plays and the endless mode.
-    const int allocLevels[] = {1, 3, 0};
-    const int speedLevels[] = {1, 2, 3, 0};
-    if (shortRun) {
-        g_traceWanted = trace;
-        for (int level : allocLevels) {
-            hl::PrintAllocations(level, hl::PlaySteadyStretch(level));
-            if (trace) hl::PrintTraces();
-        }
-        return 0;
+    int restCount = static_cast<int>(rest.size());
+    if (!shortRun) {
+        benchmark::Initialize(&restCount, rest.data());
+        if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 1;
     }
 
-    int restCount = static_cast<int>(rest.size());
-    benchmark::Initialize(&restCount, rest.data());
-    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 1;
+    // Allocations first, in the same order as --short, so both print the same figures: what a run
+    // allocates can depend on what the process has already loaded.
+    const int allocLevels[] = {1, 3, 0};
+    g_traceWanted = trace;
+    for (int level : allocLevels) {
+        hl::PrintAllocations(level, hl::PlaySteadyStretch(level));
+        if (trace) hl::PrintTraces();
+    }
+    std::fflush(stdout);
+    if (shortRun) return 0;
+
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // Speed: the median of three plays of each steady stretch; allocations are the same every play.
-    std::map<int, hl::SteadyFigures> first;
-    std::map<int, double> speed;
+    // Speed over the same stretch on every level the bot is timed on: the median of three plays.
+    const int speedLevels[] = {1, 2, 3, 0};
     for (int level : speedLevels) {
         std::vector<double> speeds;
         for (int i = 0; i < 3; ++i) {
             hl::SteadyFigures f = hl::PlaySteadyStretch(level);
-            if (i == 0) first[level] = f;
             speeds.push_back(f.frames * static_cast<double>(hl::kFrame) / f.seconds);
         }
-        speed[level] = hl::Median(speeds);
-    }
-    for (int level : allocLevels)
-        hl::PrintAllocations(level, first[level]);
-    for (int level : speedLevels)
         std::printf("sim speed %s: %.0fx real time (goal >= 2000x)\n", hl::LevelName(level).c_str(),
-                    speed[level]);
+                    hl::Median(speeds));
+    }
     hl::PrintLaunch();
     return 0;
 }
