@@ -11,6 +11,8 @@
 //   bench_run --trace-allocs  the allocation figures, then the call stacks that allocated in measured
 //                             frames, as addresses inside this program (feed them to addr2line -f -C -e)
 //   --weapon ID               with --short or --trace-allocs: the hero carries that gun (201, 301, ...)
+//   --outcomes                also prints how each run ended (kills, score, coins, distance), to check
+//                             that a change meant for speed left play alone
 // Other arguments go to Google Benchmark.
 #include "app/ComponentTypes.h"
 #include "app/HeroBot.h"
@@ -170,6 +172,7 @@ namespace hl {
 namespace {
 
 int g_weapon = 0;  // 0: the save's own guns
+bool g_outcomes = false;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerRun = 180 * 60;
@@ -254,6 +257,12 @@ SteadyFigures PlaySteadyStretch(int level) {
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     g_tracing = false;
     f.frames = kSteadyTo - kSteadyFrom;
+    if (g_outcomes) {
+        if (GameData* data = GameData::Instance())
+            std::printf("outcome %s: kills %d, score %d, coins %d, distance %.1f\n", LevelName(level).c_str(),
+                        static_cast<int>(data->curKillCount()), static_cast<int>(data->curScore()),
+                        data->curCoin(), static_cast<double>(data->curDistance()));
+    }
     EndRun(level);
     return f;
 }
@@ -371,6 +380,8 @@ int main(int argc, char** argv) {
             shortRun = true;
         else if (std::strcmp(argv[i], "--trace-allocs") == 0)
             trace = shortRun = true;
+        else if (std::strcmp(argv[i], "--outcomes") == 0)
+            hl::g_outcomes = true;
         else if (std::strcmp(argv[i], "--weapon") == 0 && i + 1 < argc)
             hl::g_weapon = std::atoi(argv[++i]);
         else
