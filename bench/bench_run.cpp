@@ -407,11 +407,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // Speed over the same stretch on every level the bot is timed on: the median of three plays.
+    // Speed over the same stretch on every level the bot is timed on: the median of five plays.
     const int speedLevels[] = {1, 2, 3, 0};
     for (int level : speedLevels) {
         std::vector<double> speeds;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             hl::SteadyFigures f = hl::PlaySteadyStretch(level);
             speeds.push_back(f.frames * static_cast<double>(hl::kFrame) / f.seconds);
         }
