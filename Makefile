@@ -45,8 +45,22 @@ test: build build-asan
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest -j $(JOBS) --output-on-failure --timeout 600
 
+# Runs every bench program, then gathers the lines they print as "figure: value (goal ...)" into one
+# table, so a new bench_* joins the table by printing such lines.
+BENCH_OUT := $(BUILD)/bench-figures.txt
+bench: SHELL := /bin/bash
 bench: build
-	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@set -o pipefail; : > $(BENCH_OUT); \
+	for b in $(BUILD)/bench_*; do \
+		[ -f "$$b" ] && [ -x "$$b" ] || continue; \
+		echo "== $$b"; \
+		"$$b" | tee -a $(BENCH_OUT) || exit 1; \
+	done; \
+	echo; printf '  %-34s %-46s %s\n' figure measured goal; \
+	awk '{ i = index($$0, ": "); j = match($$0, / \(goal [^)]*\)$$/); \
+	       if (!i || !j || j <= i) next; \
+	       printf "  %-34s %-46s %s\n", substr($$0, 1, i - 1), substr($$0, i + 2, j - i - 2), \
+	              substr($$0, j + 7, RLENGTH - 8) }' $(BENCH_OUT)
 
 # Runs every fuzz target for SECONDS seconds from its committed corpus (clang's libFuzzer, with the
 # sanitizers). New inputs collect in build-fuzz/corpus/<target>, findings in build-fuzz/<target>-crash-*;

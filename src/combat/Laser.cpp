@@ -134,11 +134,14 @@ void Laser::HurtAllZombie() {
     Weapon::UseBullets(useBulletCount);
     const Weapon::DamageRoll roll = Weapon::RollDamage(damagePerSecond, critical);
     const glm::vec3 pos = transform()->position();
-    // A hit can kill, and a dying enemy's hit area leaves the beam at once: work
-    // on a copy.
-    const std::vector<ZombieObs*> inBeam = zombieList;
+    // A hit can kill, and a dying enemy's hit area leaves the beam at once: work on a copy, made in
+    // storage kept from the last tick (taken, so a tick inside this one would have its own).
+    std::vector<ZombieObs*> inBeam = std::move(beamCopy_);
+    inBeam.assign(zombieList.begin(), zombieList.end());
     for (ZombieObs* zombie : inBeam)
         zombie->BeAttack(roll.damage, pos, roll.isCritical);
+    inBeam.clear();
+    beamCopy_ = std::move(inBeam);
     if (obstacle) obstacle->BeAttack(roll.damage, 4);
     std::erase_if(zombieList, [](ZombieObs* zombie) { return !zombie->isActive; });
 }

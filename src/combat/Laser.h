@@ -75,6 +75,9 @@ class Laser : public Component {
   private:
     void SwitchOff();
     void UpdateLength();
+
+    // Storage for HurtAllZombie's copy of the enemies in the beam.
+    std::vector<ZombieObs*> beamCopy_;
 };
 
 }  // namespace hl

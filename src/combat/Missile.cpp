@@ -58,11 +58,15 @@ void Missile::OnTriggerEnter(Collider* other) {
     if (!isActive) return;
     GameObject* go = other->gameObject();
     if (go->CompareTag("ZombieBeAttack")) {
-        std::vector<Collider*> near;
+        // The lists' storage is kept for the next blast; taken, so a blast inside this one has its own.
+        static std::vector<Collider*> spareNear;
+        static std::vector<ZombieObs*> spareHurt;
+        std::vector<Collider*> near = std::move(spareNear);
         const glm::vec3 pos = transform()->position();
         Physics::OverlapSphere(pos, effectRadius, LayerMask::kAll, near);
         // One enemy takes the blast once, however many of its areas are in reach.
-        std::vector<ZombieObs*> hurt;
+        std::vector<ZombieObs*> hurt = std::move(spareHurt);
+        hurt.clear();
         bool anyTaken = false;
         for (Collider* c : near) {
             if (!c->gameObject()->CompareTag("ZombieBeAttack")) continue;
@@ -71,6 +75,10 @@ void Missile::OnTriggerEnter(Collider* other) {
             hurt.push_back(zombie);
             anyTaken = zombie->BeAttack(damage, pos, isCritical) || anyTaken;
         }
+        near.clear();
+        hurt.clear();
+        spareNear = std::move(near);
+        spareHurt = std::move(hurt);
         if (!anyTaken) return;  // nothing could be hurt yet: fly on
         Explode();
         Finish();

@@ -57,7 +57,7 @@ GameObject* SceneParticleController::PlayParticle(const std::string& name, const
 
 void SceneParticleController::Recycle(GameObject* effect) {
     if (!effect || !particlePool) return;
-    uses_.erase(effect);
+    if (auto it = uses_.find(effect); it != uses_.end()) it->second = 0;
     if (!particlePool->IsSpawned(effect)) return;
     effect->transform()->SetParent(transform(), true);
     particlePool->Despawn(effect);
@@ -66,7 +66,7 @@ void SceneParticleController::Recycle(GameObject* effect) {
 void SceneParticleController::Recycle(GameObject* effect, float time) {
     if (!effect) return;
     auto it = uses_.find(effect);
-    if (it == uses_.end()) return;
+    if (it == uses_.end() || it->second == 0) return;
     StartRoutine(RecycleLater(this, effect, it->second, time, &uses_));
 }
 

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace hl {
 
 class GameObject;
+class ParticleSystem;
 class Pool;
 
 class SceneParticleController : public Component {
@@ -42,7 +44,8 @@ class SceneParticleController : public Component {
 
   private:
     static inline SceneParticleController* instance_ = nullptr;
-    // Which play of each effect is current, so a timed recycle never cuts short a later play.
+    // Which play of each effect is current, so a timed recycle never cuts short a later play. An effect
+    // back in the pool keeps its entry with 0 (no play), so playing it again allocates nothing.
     std::unordered_map<GameObject*, uint64_t> uses_;
     uint64_t nextUse_ = 0;
 };

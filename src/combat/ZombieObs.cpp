@@ -177,7 +177,6 @@ void ZombieObs::SetData(int rowId) {
     startMove_ = StartRoutine(StartMove());
 }
 
-
 void ZombieObs::SetBodyVelocity(const glm::vec3& velocity) {
     if (thisRigid) thisRigid->SetVelocity(velocity);
 }
@@ -400,12 +399,17 @@ void ZombieObs::BeFlyBombDamage() {
 }
 
 void ZombieObs::BlastAround(const glm::vec3& at, float radius) {
-    std::vector<Collider*> hits;
+    // The list's storage is kept for the next blast. A blast set off by this one (a drum killed by it)
+    // takes the spare while this list is still being walked, so each walk has its own.
+    static std::vector<Collider*> spare;
+    std::vector<Collider*> hits = std::move(spare);
     Physics::OverlapSphere(at, radius, LayerMask::kAll, hits);
     for (Collider* c : hits) {
         if (!c->gameObject()->CompareTag("ZombieBeAttack")) continue;
         if (auto* zombie = c->gameObject()->GetComponentInParent<ZombieObs>()) zombie->BeFlyBombDamage();
     }
+    hits.clear();
+    spare = std::move(hits);
 }
 
 void ZombieObs::BeBulletTime() {

@@ -254,7 +254,8 @@ void PlayerController::Fire() {
     if (hasFireInThisClick || !curUseWeapon) return;
     isFiring = true;
     // A gun whose cool-down count moved during Fire has just shot.
-    std::vector<float> before;
+    std::vector<float>& before = coolTimesBeforeFire_;
+    before.clear();
     for (Weapon* gun : curUseWeapon->weaponList)
         before.push_back(gun ? gun->coolTimeCount : 0.0f);
     hasFireInThisClick = !curUseWeapon->Fire();
@@ -354,7 +355,8 @@ void PlayerController::StartViolentState() {
 }
 
 void PlayerController::ViolentBurst() {
-    std::vector<Collider*> hits;
+    // The list's storage is kept for the next burst (taken, so a burst set off inside one gets its own).
+    std::vector<Collider*> hits = std::move(burstHits_);
     Physics::OverlapSphere(transform()->position(), kViolentBurstRadius, LayerMask::kAll, hits);
     for (Collider* hit : hits) {
         if (!hit->gameObject()->CompareTag("ZombieBeAttack")) continue;
@@ -364,6 +366,8 @@ void PlayerController::ViolentBurst() {
         zombie = obs;
         obs->BeFlyBombDamage();
     }
+    hits.clear();
+    burstHits_ = std::move(hits);
 }
 
 void PlayerController::StopViolentState() {

@@ -17,6 +17,7 @@
 namespace hl {
 
 class AnimatorManager;
+class Collider;
 class GameObject;
 class ItemBase;
 class Rigidbody;
@@ -141,6 +142,9 @@ class PlayerController : public Component {
 
     RoutineId afterDead_ = 0;
     int lastBulletCount_ = -1;
+    // The guns' cool-down counts before a Fire, kept between calls so firing allocates nothing.
+    std::vector<float> coolTimesBeforeFire_;
+    std::vector<Collider*> burstHits_;
     glm::vec3 normalScale_{1.0f};
 
     static inline PlayerController* instance_ = nullptr;

@@ -3,6 +3,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
+#include <charconv>
+
 namespace hl {
 
 namespace {
@@ -43,12 +45,30 @@ std::string Printable(const std::string& text) {
 }  // namespace
 
 std::string IData::GetProperty(const std::string& name, int id) const {
-    return GetProperty(name, std::to_string(id));
+    const std::string* cell = FindCell(name, id);
+    return cell ? *cell : std::string();
 }
 
 std::string IData::GetProperty(const std::string& name, const std::string& id) const {
-    auto it = DataTable.find(name + "_" + id);
-    return it == DataTable.end() ? std::string() : it->second;
+    const std::string* cell = FindCell(name, id);
+    return cell ? *cell : std::string();
+}
+
+const std::string* IData::FindCell(std::string_view column, std::string_view id) const {
+    // One buffer per thread: it keeps the longest key's capacity, so a look-up allocates only while
+    // the first few keys grow it.
+    thread_local std::string key;
+    key.assign(column);
+    key += '_';
+    key.append(id);
+    auto it = DataTable.find(key);
+    return it == DataTable.end() ? nullptr : &it->second;
+}
+
+const std::string* IData::FindCell(std::string_view column, int id) const {
+    char digits[16];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof(digits), id);
+    return FindCell(column, std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 bool IData::InitData(const std::string& fileName) {
@@ -188,13 +208,13 @@ void IData::ReportBadCell(const char* column, int id, const std::string& what) c
 template <typename T>
 T IData::GetParsed(const char* column, int id, const char* typeName) const {
     T value{};
-    std::string cell = GetProperty(column, id);
-    if (!ConvertTool::TryParse(cell, value)) {
-        if (DataTable.find(std::string(column) + "_" + std::to_string(id)) == DataTable.end()) {
-            ReportBadCell(column, id, "no such cell");
-        } else {
-            ReportBadCell(column, id, "\"" + Printable(cell) + "\" is not a valid " + typeName);
-        }
+    const std::string* cell = FindCell(column, id);
+    if (!cell) {
+        ReportBadCell(column, id, "no such cell");
+        return T{};
+    }
+    if (!ConvertTool::TryParse(*cell, value)) {
+        ReportBadCell(column, id, "\"" + Printable(*cell) + "\" is not a valid " + typeName);
         return T{};
     }
     return value;

@@ -69,9 +69,17 @@ class IData {
     virtual void Validate(std::vector<std::string>& problems) const { CheckColumns(problems); }
 
   protected:
+    // The cell under column + "_" + id, or nullptr. Enemies and bullets read their rows while the game
+    // plays, so the key is built in a reused buffer and the cell is not copied.
+    const std::string* FindCell(std::string_view column, int id) const;
+    const std::string* FindCell(std::string_view column, std::string_view id) const;
+
     // Typed reads for the accessors. A cell that does not parse (an absent row included) logs one error
     // per cell naming table, row and column, and gives 0, 0.0f or false.
-    std::string GetText(const char* column, int id) const { return GetProperty(column, id); }
+    std::string GetText(const char* column, int id) const {
+        const std::string* cell = FindCell(column, id);
+        return cell ? *cell : std::string();
+    }
     int GetInt(const char* column, int id) const;
     float GetFloat(const char* column, int id) const;
     bool GetBool(const char* column, int id) const;
@@ -100,7 +108,9 @@ class IData {
 
 template <typename T>
 std::optional<std::vector<T>> IData::GetArray(const char* column, int id, char split) const {
-    std::string cell = GetProperty(column, id);
+    const std::string* found = FindCell(column, id);
+    if (!found) return std::nullopt;
+    const std::string& cell = *found;
     int bad = -1;
     auto values = ConvertTool::TryStringToAnyTypeArray<T>(cell, split, &bad);
     if (!values && bad >= 0)

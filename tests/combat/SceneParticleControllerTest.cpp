@@ -56,6 +56,7 @@ TEST_F(SceneParticleControllerTest, AnEffectOnAParentFollowsItAndComesBackUnderT
 TEST_F(SceneParticleControllerTest, AnEarlyReturnDoesNotCutALaterPlayShort) {
     GameObject* first = effects_->PlayParticle("FX_huoxing", glm::vec3(0.0f), 0.4f);
     effects_->Recycle(first);
+    effects_->Recycle(first, 0.1f);  // a timed return asked for an effect already back does nothing
     Run(0.2f);
     GameObject* second = effects_->PlayParticle("FX_huoxing", glm::vec3(0.0f), 1.0f);
     ASSERT_EQ(second, first);  // the pool reuses the instance
