@@ -125,6 +125,12 @@ int GameApp::Setup() {
     Scenes::RegisterAll(*engine_);
     glm::ivec2 ws = display_->windowSize();
     engine_->input().SetWindowSize(ws.x, ws.y);
+    engine_->input().SetOutputScale(glm::vec2(display_->outputSize()) / glm::max(glm::vec2(ws), glm::vec2(1.0f)));
+    if (!options_.headless) {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            Log::Warning("gamepads unavailable: {}", SDL_GetError());
+        engine_->input().gamepads().OpenAttached();
+    }
     engine_->input().screenToCanvas = [this](glm::vec2 screen) {
         // Window coordinates to output pixels, then through the UI canvas mapping.
         glm::vec2 out = glm::vec2(display_->outputSize()), win = glm::vec2(display_->windowSize());
@@ -336,6 +342,7 @@ void GameApp::HandleEvent(const SDL_Event& e) {
     if (display_->HandleEvent(e)) {
         glm::ivec2 ws = display_->windowSize();
         engine_->input().SetWindowSize(ws.x, ws.y);
+        engine_->input().SetOutputScale(glm::vec2(display_->outputSize()) / glm::max(glm::vec2(ws), glm::vec2(1.0f)));
         if (!display_->fullscreen()) {
             settings_.SetWindowSize(ws.x, ws.y);
             settings_.Save();

@@ -70,6 +70,7 @@ void Input::InjectPointer(long long id, PointerPhase phase, glm::vec2 screen) {
 }
 
 void Input::HandleEvent(const SDL_Event& e) {
+    if (gamepads_.HandleEvent(e, [this](SDL_Scancode k, bool down) { InjectKey(k, down); }, menuMode)) return;
     switch (e.type) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) InjectKey(e.key.keysym.scancode, true);

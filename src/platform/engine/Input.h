@@ -2,6 +2,8 @@
 // Keyboard and pointer state for the current frame. The app feeds SDL events between frames; tests
 // and the bot inject keys and pointers directly. Pointers are the mouse (id -1) and touches (finger
 // ids); positions are in window pixels and in UI canvas units (origin at the centre, y up).
+#include "platform/engine/GamepadInput.h"
+
 #include <glm/vec2.hpp>
 
 #include <SDL_events.h>
@@ -40,6 +42,12 @@ class Input {
     void InjectPointer(long long id, PointerPhase phase, glm::vec2 screen);
     // Window size for touch coordinates (SDL gives them normalised) and the UI camera's mapping.
     void SetWindowSize(int w, int h) { windowW_ = w, windowH_ = h; }
+    // Output pixels per window pixel (high-density screens draw more pixels than the window has).
+    void SetOutputScale(glm::vec2 scale) { outputScale_ = scale; }
+    glm::vec2 ToOutput(glm::vec2 window) const { return window * outputScale_; }
+    // Screens with a movable focus take the pad's B as back; a run takes it as the third item.
+    bool menuMode = true;
+    GamepadInput& gamepads() { return gamepads_; }
     std::function<glm::vec2(glm::vec2)> screenToCanvas;
 
     bool key(SDL_Scancode k) const { return held_[k]; }
@@ -62,6 +70,8 @@ class Input {
     glm::vec2 mouseScreen_{0.0f};
     bool mouseSeen_ = false;
     float wheel_ = 0.0f;
+    glm::vec2 outputScale_{1.0f, 1.0f};
+    GamepadInput gamepads_;
     int windowW_ = 1280;
     int windowH_ = 720;
 };

@@ -254,7 +254,7 @@ void UiInputRouter::Release(long long id, glm::vec2 screen) {
 
 void UiInputRouter::Hover() {
     const Input& in = Engine::Get().input();
-    UiTouchable* now = in.mouseSeen() ? HitTest(in.mouseScreen()) : nullptr;
+    UiTouchable* now = in.mouseSeen() ? HitTest(in.ToOutput(in.mouseScreen())) : nullptr;
     if (now == hovered_) return;
     if (hovered_ && std::find(UiTouchable::all().begin(), UiTouchable::all().end(), hovered_) != UiTouchable::all().end())
         hovered_->hovered_ = false;
@@ -275,11 +275,13 @@ void UiInputRouter::Keys() {
 
 void UiInputRouter::Update() {
     const Input& in = Engine::Get().input();
+    Engine::Get().input().menuMode = keyboardNavigationEnabled;
     for (const Pointer& p : in.pointerList()) {
+        const glm::vec2 px = in.ToOutput(p.screen);
         switch (p.phase) {
-            case PointerPhase::Down: Press(p.id, p.screen); break;
-            case PointerPhase::Held: Move(p.id, p.screen); break;
-            case PointerPhase::Up: Release(p.id, p.screen); break;
+            case PointerPhase::Down: Press(p.id, px); break;
+            case PointerPhase::Held: Move(p.id, px); break;
+            case PointerPhase::Up: Release(p.id, px); break;
         }
     }
     // Holds count real time: a paused run still answers a held button.
@@ -300,7 +302,7 @@ void UiInputRouter::Update() {
         if (std::find(live.begin(), live.end(), holdsDue_[i]) != live.end()) holdsDue_[i]->onHold.Invoke();
     }
     if (in.wheel() != 0.0f && in.mouseSeen()) {
-        for (UiTouchable* t = HitTest(in.mouseScreen()); t; t = nullptr) {
+        for (UiTouchable* t = HitTest(in.ToOutput(in.mouseScreen())); t; t = nullptr) {
             UiScrollArea* area = t->gameObject()->GetComponent<UiScrollArea>();
             if (!area) area = t->scrollParent();
             if (area) area->Wheel(in.wheel());

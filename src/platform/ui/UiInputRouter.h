@@ -26,7 +26,7 @@ class UiInputRouter : public Component {
     // Arrow keys move the focus (menus and dialogs); off while the HUD owns the keys.
     static inline bool keyboardNavigationEnabled = true;
 
-    // The top-most item a screen point presses, or nullptr.
+    // The top-most item an output pixel (from the top-left) presses, or nullptr.
     static UiTouchable* HitTest(glm::vec2 screen);
     // The index of the nearest centre from `from` in direction `dir` (unit), or -1: of the items more
     // ahead than beside, the closest by distance along the direction plus twice the distance across.
