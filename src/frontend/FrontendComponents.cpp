@@ -8,6 +8,7 @@
 #include "frontend/UIBoxTween.h"
 #include "frontend/UIManager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/PagePoint.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiEventCamera.h"
 #include "platform/ui/UiFocusRing.h"
@@ -36,6 +37,7 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<UiLabel>("UiLabel");
     ComponentRegistry::Register<UiButton>("UiButton");
     ComponentRegistry::Register<UiFocusRing>("UiFocusRing");
+    ComponentRegistry::Register<PagePoint>("PagePoint");
 }
 
 }  // namespace hl
