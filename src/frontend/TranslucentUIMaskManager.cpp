@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameSnapshot.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/tween/Tweens.h"
 
@@ -84,6 +85,8 @@ void TranslucentUIMaskManager::Show(UISceneModuleType dialogType, float showTime
     Place(blackSprite);
     Place(blurSprite);
     const MaskSprites use = MaskSprites::For(dialogType);
+    // The blurred sprite shows the screen as it is when the dialog comes up.
+    if (use.blurred && tier.maskShown) FrameSnapshot::Request();
     Fade(blackSprite, kBlackTween, use.black ? color : hideColor, showTime);
     Fade(blurSprite, kBlurTween, use.blurred ? color : hideColor, showTime);
 }

@@ -63,30 +63,31 @@ bool ProgressBarNoMask::ArtBounds(glm::vec2& lo, glm::vec2& hi) {
     if (fill) fill->transform()->SetLocalScale({1.0f, fillScale.y, fillScale.z});
     if (trail) trail->transform()->SetLocalScale({1.0f, trailScale.y, trailScale.z});
 
-    std::vector<RenderComponent*> pieces;
-    gameObject()->GetComponentsInChildren(pieces, true);
     bool any = false;
     lo = glm::vec2(0.0f);
     hi = glm::vec2(0.0f);
-    for (RenderComponent* piece : pieces) {
-        glm::vec2 size, pivot;
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(piece)) {
-            size = sprite->size;
-            pivot = sprite->pivot;
-        } else if (auto* shape = dynamic_cast<ShapeRenderer*>(piece)) {
-            size = shape->size;
-            pivot = shape->pivot;
-        } else {
-            continue;
-        }
-        const glm::vec2 a = -pivot * size, b = a + size;
-        for (glm::vec2 c : {a, b, glm::vec2(a.x, b.y), glm::vec2(b.x, a.y)}) {
-            const glm::vec2 w(piece->transform()->TransformPoint(glm::vec3(c, 0.0f)));
-            lo = any ? glm::min(lo, w) : w;
-            hi = any ? glm::max(hi, w) : w;
-            any = true;
-        }
-    }
+    // Walked in place: the bar is measured every frame it is on screen.
+    gameObject()->ForEachComponentInChildren<RenderComponent>(
+        [&](RenderComponent* piece) {
+            glm::vec2 size, pivot;
+            if (auto* sprite = dynamic_cast<SpriteRenderer*>(piece)) {
+                size = sprite->size;
+                pivot = sprite->pivot;
+            } else if (auto* shape = dynamic_cast<ShapeRenderer*>(piece)) {
+                size = shape->size;
+                pivot = shape->pivot;
+            } else {
+                return;
+            }
+            const glm::vec2 a = -pivot * size, b = a + size;
+            for (glm::vec2 c : {a, b, glm::vec2(a.x, b.y), glm::vec2(b.x, a.y)}) {
+                const glm::vec2 w(piece->transform()->TransformPoint(glm::vec3(c, 0.0f)));
+                lo = any ? glm::min(lo, w) : w;
+                hi = any ? glm::max(hi, w) : w;
+                any = true;
+            }
+        },
+        true);
     if (fill) fill->transform()->SetLocalScale(fillScale);
     if (trail) trail->transform()->SetLocalScale(trailScale);
     return any;

@@ -1,5 +1,7 @@
 #include "platform/render/RenderContext.h"
 
+#include "platform/engine/Log.h"
+
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/TextCache.h"
@@ -43,6 +45,7 @@ RenderContext::RenderContext(SDL_Renderer* renderer, SpriteCache& sprites, TextC
 }
 
 RenderContext::~RenderContext() {
+    if (blurred_) SDL_DestroyTexture(blurred_);
     for (auto& [owner, t] : targets_)
         SDL_DestroyTexture(t.texture);
 }
@@ -168,6 +171,65 @@ void RenderContext::Flush() {
     }
     vertices_.clear();
     indices_.clear();
+}
+
+void RenderContext::CaptureBlurredFrame() {
+    Flush();
+    // A small copy is plenty for a blur: an eighth of the output, box-filtered down, then blurred
+    // three times with a 5-wide box (close to a Gaussian), all on the CPU once per dialog.
+    constexpr int kShrink = 8;
+    const int w = std::max(1, output_.x / kShrink), h = std::max(1, output_.y / kShrink);
+    std::vector<uint32_t> full(static_cast<size_t>(output_.x) * output_.y);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, full.data(), output_.x * 4) != 0) {
+        Log::Warning("dialog backdrop: cannot read the frame ({})", SDL_GetError());
+        return;
+    }
+    std::vector<glm::vec3> small(static_cast<size_t>(w) * h, glm::vec3(0.0f));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            glm::vec3 sum(0.0f);
+            for (int dy = 0; dy < kShrink; ++dy)
+                for (int dx = 0; dx < kShrink; ++dx) {
+                    const int sx = std::min(x * kShrink + dx, output_.x - 1), sy = std::min(y * kShrink + dy, output_.y - 1);
+                    const uint32_t p = full[static_cast<size_t>(sy) * output_.x + sx];
+                    sum += glm::vec3(p & 0xff, (p >> 8) & 0xff, (p >> 16) & 0xff);
+                }
+            small[static_cast<size_t>(y) * w + x] = sum / float(kShrink * kShrink);
+        }
+    std::vector<glm::vec3> tmp(small.size());
+    auto blur = [&](bool horizontal) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                glm::vec3 sum(0.0f);
+                for (int k = -2; k <= 2; ++k) {
+                    const int sx = horizontal ? std::clamp(x + k, 0, w - 1) : x;
+                    const int sy = horizontal ? y : std::clamp(y + k, 0, h - 1);
+                    sum += small[static_cast<size_t>(sy) * w + sx];
+                }
+                tmp[static_cast<size_t>(y) * w + x] = sum / 5.0f;
+            }
+        small.swap(tmp);
+    };
+    for (int pass = 0; pass < 3; ++pass) blur(true), blur(false);
+    std::vector<uint32_t> pixels(small.size());
+    for (size_t i = 0; i < small.size(); ++i) {
+        const glm::uvec3 c = glm::uvec3(glm::clamp(small[i], glm::vec3(0.0f), glm::vec3(255.0f)));
+        pixels[i] = c.r | (c.g << 8) | (c.b << 16) | 0xff000000u;
+    }
+    if (!blurred_ || [&] {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(blurred_, nullptr, nullptr, &tw, &th);
+            return tw != w || th != h;
+        }()) {
+        if (blurred_) SDL_DestroyTexture(blurred_);
+        blurred_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!blurred_) {
+            Log::Warning("dialog backdrop: cannot make its texture ({})", SDL_GetError());
+            return;
+        }
+        SDL_SetTextureScaleMode(blurred_, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(blurred_, nullptr, pixels.data(), w * 4);
 }
 
 void RenderContext::SetClipRect(std::optional<std::pair<glm::vec2, glm::vec2>> worldMinMax) {

@@ -123,6 +123,10 @@ class RenderContext {
     // cleared: a scroll area's window.
     void SetClipRect(std::optional<std::pair<glm::vec2, glm::vec2>> worldMinMax);
 
+    // Copies what has been drawn so far, shrunk and blurred, into blurredFrame() (a dialog's backdrop).
+    void CaptureBlurredFrame();
+    SDL_Texture* blurredFrame() const { return blurred_; }
+
     // The render pass sets the camera before its draws and flushes after them. A clear colour clears
     // the output just before the first draw (or at the flush), unless a draw covers the whole view.
     void Begin(const Camera& camera, glm::ivec2 outputSize, std::optional<glm::vec4> clear = std::nullopt);
@@ -217,6 +221,7 @@ class RenderContext {
     glm::vec3 groundPoint_{0.0f}, groundNormal_{0.0f};  // the ground plane in camera space
     int triangles_ = 0;
     int copies_ = 0;
+    SDL_Texture* blurred_ = nullptr;  // the last blurred copy of the frame
 };
 
 }  // namespace hl

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/FrameSnapshot.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
@@ -86,6 +88,7 @@ void Renderer::Render(Display& display) {
         ctx.Flush();
         drawn_ += static_cast<int>(ordered_.size());
     }
+    if (FrameSnapshot::TakeRequest()) ctx.CaptureBlurredFrame();
     if (!cleared) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);

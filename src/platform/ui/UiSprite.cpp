@@ -42,6 +42,17 @@ void UiSprite::Draw(RenderContext& ctx) {
     if (fillHi.x <= fillLo.x || fillHi.y <= fillLo.y) return;
 
     const glm::mat4 model = transform()->localToWorldMatrix();
+    if (frameSnapshot && ctx.blurredFrame() && ctx.camera().orthographic) {
+        // The copy lies exactly over the view it was taken from, whatever the sprite's own size.
+        const Camera& cam = ctx.camera();
+        const glm::vec3 c = cam.transform()->position();
+        const float hh = cam.orthographicSize, hw = hh * cam.aspect(), z = transform()->position().z;
+        const std::array<glm::vec3, 4> corners = {glm::vec3(c.x - hw, c.y - hh, z), glm::vec3(c.x + hw, c.y - hh, z),
+                                                  glm::vec3(c.x + hw, c.y + hh, z), glm::vec3(c.x - hw, c.y + hh, z)};
+        ctx.DrawQuad(corners, ctx.blurredFrame(),
+                     {glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0), glm::vec2(0, 0)}, color);
+        return;
+    }
     const bool sliced = border != glm::vec4(0.0f);
     if (!sliced && fillAxis == FillAxis::None) {
         ctx.DrawSprite(sprite, model, size, pivot, color);
@@ -122,6 +133,7 @@ void UiSprite::Load(const Fields& fields) {
     }
     fields.Get("fillAmount", fillAmount);
     fields.Get("fillFromEnd", fillFromEnd);
+    fields.Get("frameSnapshot", frameSnapshot);
 }
 
 }  // namespace hl

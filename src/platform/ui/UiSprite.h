@@ -24,6 +24,9 @@ class UiSprite : public RenderComponent {
     FillAxis fillAxis = FillAxis::None;
     float fillAmount = 1.0f;   // 0..1 of the size shown
     bool fillFromEnd = false;  // keep the right (x) or top (y) part instead of the left or bottom
+    // Shows the blurred copy of the frame behind it when there is one (a dialog's backdrop); the sprite
+    // stands in until the first copy is taken, and in runs that draw no frames.
+    bool frameSnapshot = false;
 
     // The part of the unit square [0,1]^2 (from the bottom-left) that the fill shows.
     static void FillRegion(FillAxis axis, float amount, bool fromEnd, glm::vec2& lo, glm::vec2& hi);
