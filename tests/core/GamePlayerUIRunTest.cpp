@@ -1,6 +1,6 @@
-// The HUD's run rules in a whole game scene: the energy bar, health and a dry weapon.
+// The HUD's run rules in a whole game scene started from the command line: the energy bar, health.
 #include "app/ComponentTypes.h"
-#include "app/HudStandIn.h"
+#include "core/GamePlayerUIControllor.h"
 #include "app/Scenes.h"
 #include "core/GameData.h"
 #include "core/PlayerController.h"
@@ -15,7 +15,7 @@
 namespace hl {
 namespace {
 
-class HudStandInRunTest : public ::testing::Test {
+class GamePlayerUIRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
         GlobalConst::ResetForTests();
@@ -31,7 +31,8 @@ class HudStandInRunTest : public ::testing::Test {
         hero_ = PlayerController::Instance();
         ASSERT_NE(data_, nullptr);
         ASSERT_NE(hero_, nullptr);
-        ASSERT_NE(HudStandIn::Instance(), nullptr);
+        ASSERT_NE(GamePlayerUIControllor::Instance(), nullptr);
+        ASSERT_TRUE(GamePlayerUIControllor::Instance()->gameObject()->activeInHierarchy());
         ASSERT_FALSE(data_->isPause);
     }
     void TearDown() override { GlobalConst::ResetForTests(); }
@@ -44,7 +45,7 @@ class HudStandInRunTest : public ::testing::Test {
     PlayerController* hero_ = nullptr;
 };
 
-TEST_F(HudStandInRunTest, AFullEnergyBarTransformsTheHeroForItsViolentTime) {
+TEST_F(GamePlayerUIRunTest, AFullEnergyBarTransformsTheHeroForItsViolentTime) {
     data_->curMp(data_->maxMp);
     EXPECT_TRUE(data_->isViolentState);
     EXPECT_EQ(data_->curUseWeaponId, 701);
@@ -56,7 +57,7 @@ TEST_F(HudStandInRunTest, AFullEnergyBarTransformsTheHeroForItsViolentTime) {
     EXPECT_NE(data_->curUseWeaponId, 701);
 }
 
-TEST_F(HudStandInRunTest, NoHealthLeftEndsTheHero) {
+TEST_F(GamePlayerUIRunTest, NoHealthLeftEndsTheHero) {
     data_->curHp(1.0f);
     EXPECT_FALSE(hero_->isDead);
     data_->curHp(0.0f);
