@@ -26,7 +26,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/host/CollectInfoEvent.h"
 #include "platform/ui/UiEventCamera.h"
-#include "platform/ui/UiInputRouter.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
@@ -523,17 +523,19 @@ void GamePlayerUIControllor::FireButtonOnUp() {
 void GamePlayerUIControllor::LateUpdate() { SlideBetweenDirections(); }
 
 void GamePlayerUIControllor::SlideBetweenDirections() {
-    if (!uiCamera || !uiCamera->AnswersLayer(kUiLayer)) return;
+    if (!uiCamera || !uiCamera->AnswersLayer(kUiLayer) || !uiCamera->camera()) return;
+    // Only the two direction buttons matter here, so the finger is tested against them alone: a plain
+    // rectangle test each frame, while the input router owns what the finger first pressed.
+    auto over = [](UiTouchable* t, glm::vec2 world) { return t && t->Visible() && t->Contains(world); };
     bool held = false;
     UiTouchable* hit = nullptr;
     for (const Pointer& p : Input::pointers()) {
         if (p.phase == PointerPhase::Up) continue;
         held = true;
-        UiTouchable* t = UiInputRouter::HitTest(p.screen);
-        if (t && (t == leftBtnUIItem || t == rightBtnUIItem)) {
-            hit = t;
-            break;
-        }
+        const glm::vec2 world(uiCamera->camera()->ScreenToWorldPoint(glm::vec3(p.screen, 0.0f)));
+        if (over(leftBtnUIItem, world)) hit = leftBtnUIItem;
+        else if (over(rightBtnUIItem, world)) hit = rightBtnUIItem;
+        if (hit) break;
     }
     if (!held) {
         if (!btnName.empty()) {

@@ -3,6 +3,14 @@
 #include "core/GamePlayerUIControllor.h"
 #include "app/Scenes.h"
 #include "core/GameData.h"
+#include "core/PlayerSkillItemData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiEventCamera.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiSprite.h"
+#include "platform/ui/UiTouchable.h"
 #include "core/PlayerController.h"
 #include "core/RunTables.h"
 #include "frontend/GlobalConst.h"
@@ -11,6 +19,9 @@
 #include "platform/host/RecordingHost.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 namespace hl {
 namespace {
@@ -25,6 +36,9 @@ class GamePlayerUIRunTest : public ::testing::Test {
         Scenes::RegisterAll(engine_);
         PlayerData::Instance().SetSelectedModel(120);
         PlayerData::Instance().SetSelectedLevel(1);
+        // A pistol and a rifle, so that a dry rifle has a pistol to fall back to.
+        PlayerData::Instance().SetEquipWeaponState({101, 201});
+        PlayerData::Instance().SetItemNum(PlayerData::ItemType::BulletCount, 50);
         ASSERT_TRUE(engine_.LoadSceneNow(Scenes::kGame));
         engine_.RunFrames(3);
         data_ = GameData::Instance();
@@ -34,6 +48,7 @@ class GamePlayerUIRunTest : public ::testing::Test {
         ASSERT_NE(GamePlayerUIControllor::Instance(), nullptr);
         ASSERT_TRUE(GamePlayerUIControllor::Instance()->gameObject()->activeInHierarchy());
         ASSERT_FALSE(data_->isPause);
+        hud_ = GamePlayerUIControllor::Instance();
     }
     void TearDown() override { GlobalConst::ResetForTests(); }
     void Run(float seconds) { engine_.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f), 1.0f / 60.0f); }
@@ -41,8 +56,23 @@ class GamePlayerUIRunTest : public ::testing::Test {
     test::RunTables tables_;
     test::ScopedRecordingHost host_;
     Engine engine_;
+    bool Shown(const char* name) { return hud_->gameObject()->FindDeep(name)->activeInHierarchy(); }
+    int Coins() { return PlayerData::Instance().GetItemNum(PlayerData::ItemType::Coin); }
+    void HoldRifle() {
+        hero_->ChangeUseWeapon(201);
+        ASSERT_EQ(data_->curUseWeaponId / 100, 2);
+    }
+    // A pointer at canvas coordinates, through the UI camera.
+    void Touch(long long id, PointerPhase phase, glm::vec2 canvas) {
+        Camera* cam = hud_->uiCamera->camera();
+        const glm::vec3 screen = cam->WorldToScreenPoint(glm::vec3(canvas, 0.0f));
+        engine_.input().InjectPointer(id, phase, glm::vec2(screen));
+        engine_.RunFrames(1, 1.0f / 60.0f);
+    }
+
     GameData* data_ = nullptr;
     PlayerController* hero_ = nullptr;
+    GamePlayerUIControllor* hud_ = nullptr;
 };
 
 TEST_F(GamePlayerUIRunTest, AFullEnergyBarTransformsTheHeroForItsViolentTime) {
@@ -64,6 +94,213 @@ TEST_F(GamePlayerUIRunTest, NoHealthLeftEndsTheHero) {
     EXPECT_TRUE(hero_->isDead);
     Run(1.5f);
     EXPECT_TRUE(data_->isPause);  // the death screen's moment, after the hero's fall
+}
+
+TEST_F(GamePlayerUIRunTest, HealthAtZeroOrBelowEndsTheHeroAndAboveDoesNot) {
+    struct Case {
+        float hp;
+        bool dead;
+    };
+    for (const Case c : {Case{0.1f, false}, Case{0.0f, true}, Case{-0.1f, true}}) {
+        SetUp();
+        data_->curHp(c.hp);
+        EXPECT_EQ(hero_->isDead, c.dead) << c.hp;
+        TearDown();
+    }
+}
+
+TEST_F(GamePlayerUIRunTest, TheBulletCounterShowsTheStockTheUnlimitedSignOrFallsBackToThePistol) {
+    UiLabel* count = hud_->bulletCountText;
+    // A rifle with bullets: the count, and the buy button offers bullets.
+    HoldRifle();
+    data_->bulletCount(35);
+    EXPECT_TRUE(Shown("bulletCountText"));
+    EXPECT_EQ(count->text, "35");
+    EXPECT_FALSE(Shown("noLimitImage"));
+    EXPECT_TRUE(Shown("bulletSprite"));
+    EXPECT_FALSE(Shown("buyBulletPS"));
+    // The rifle runs dry: back to the pistol, the sign, and the buy button shows the dry rifle.
+    const std::string rifleIcon = hud_->weaponImage->sprite.name();
+    data_->bulletCount(0);
+    EXPECT_EQ(data_->curUseWeaponId / 100, 1);
+    EXPECT_TRUE(Shown("noLimitImage"));
+    EXPECT_FALSE(Shown("bulletCountText"));
+    EXPECT_TRUE(Shown("buyBulletPS"));
+    EXPECT_TRUE(Shown("weaponSprite"));
+    EXPECT_EQ(hud_->weaponSprite->sprite.name(), rifleIcon);
+    EXPECT_NE(hud_->weaponImage->sprite.name(), rifleIcon);
+    // A pistol in hand needs no bullets: nothing changes weapon.
+    data_->bulletCount(0);
+    EXPECT_EQ(data_->curUseWeaponId / 100, 1);
+    EXPECT_TRUE(Shown("noLimitImage"));
+    // Unlimited bullets owned: the sign, and nothing to buy.
+    HoldRifle();
+    data_->isForeverNoLimitBullet = true;
+    data_->bulletCount(5);
+    EXPECT_TRUE(Shown("noLimitImage"));
+    EXPECT_FALSE(Shown("bulletCountText"));
+    EXPECT_FALSE(Shown("BuyBulletButton"));
+    EXPECT_EQ(data_->curUseWeaponId / 100, 2);
+}
+
+TEST_F(GamePlayerUIRunTest, AnItemIsPaidFromTheStockThenFromItsPriceOrNotAtAll) {
+    PlayerData& save = PlayerData::Instance();
+    PlayerSkillItemData* shield = hud_->protectShieldItemData;
+    ASSERT_NE(shield, nullptr);
+    ASSERT_EQ(shield->costType, PlayerData::ItemType::Coin);
+    struct Case {
+        const char* what;
+        int stock;
+        PlayerData::ItemType costType;
+        int coins, jewels;
+        bool violent;
+        bool starts;
+        int stockAfter, coinsAfter, jewelsAfter;
+    };
+    const int cost = shield->costCount;
+    using IT = PlayerData::ItemType;
+    const Case cases[] = {
+        {"stock", 2, IT::Coin, 1000, 0, false, true, 1, 1000, 0},
+        {"coins", 0, IT::Coin, cost + 5, 0, false, true, 0, 5, 0},
+        {"jewels", 0, IT::Jewel, 0, cost, false, true, 0, 0, 0},
+        {"none", 0, IT::Coin, cost - 1, 0, false, false, 0, cost - 1, 0},
+        {"violent", 2, IT::Coin, 1000, 0, true, false, 2, 1000, 0},
+    };
+    for (const Case& c : cases) {
+        hud_->StopProtectShield();
+        if (data_->isViolentState) hud_->StopViolentState();
+        save.SetItemNum(IT::ProtectShield, c.stock);
+        save.SetItemNum(IT::Coin, c.coins);
+        save.SetItemNum(IT::Jewel, c.jewels);
+        shield->costType = c.costType;
+        EXPECT_EQ(Shown("ProtectShieldButton/costContent"), c.stock == 0) << c.what;
+        if (c.violent) data_->curMp(data_->maxMp);
+        ASSERT_EQ(data_->isViolentState, c.violent) << c.what;
+        hud_->ProtectShieldOnClick();
+        EXPECT_EQ(data_->IsProtectShield(), c.starts) << c.what;
+        EXPECT_EQ(hud_->shieldRunning(), c.starts) << c.what;
+        EXPECT_EQ(save.GetItemNum(IT::ProtectShield), c.stockAfter) << c.what;
+        EXPECT_EQ(Coins(), c.coinsAfter) << c.what;
+        EXPECT_EQ(save.GetItemNum(IT::Jewel), c.jewelsAfter) << c.what;
+    }
+    // A second tap while the shield is up takes nothing.
+    hud_->StopProtectShield();
+    save.SetItemNum(IT::ProtectShield, 3);
+    hud_->ProtectShieldOnClick();
+    hud_->ProtectShieldOnClick();
+    EXPECT_EQ(save.GetItemNum(IT::ProtectShield), 2);
+    EXPECT_EQ(hud_->protectShieldItemData->countText->text, "X2");
+    // The violent state ends a running shield.
+    data_->curMp(data_->maxMp);
+    EXPECT_FALSE(data_->IsProtectShield());
+}
+
+TEST_F(GamePlayerUIRunTest, BuyingBulletsTakesCoinsAndReturnsToTheDryWeapon) {
+    HoldRifle();
+    data_->bulletCount(0);
+    ASSERT_EQ(data_->curUseWeaponId / 100, 1);
+    PlayerData::Instance().SetItemNum(PlayerData::ItemType::Coin, GamePlayerUIControllor::buyBulletCoinCost - 1);
+    hud_->BuyBulletOnClick();
+    EXPECT_EQ(data_->bulletCount(), 0);
+    EXPECT_EQ(data_->curUseWeaponId / 100, 1);
+
+    PlayerData::Instance().SetItemNum(PlayerData::ItemType::Coin, 250);
+    hud_->BuyBulletOnClick();
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(data_->bulletCount(), GamePlayerUIControllor::buyBulletAdd);
+    EXPECT_EQ(data_->curUseWeaponId / 100, 2);
+    EXPECT_FALSE(Shown("buyBulletPS"));
+    EXPECT_TRUE(Shown("bulletSprite"));
+    EXPECT_EQ(hud_->bulletCountText->text, "100");
+    // With the rifle still in hand a purchase only adds bullets.
+    PlayerData::Instance().SetItemNum(PlayerData::ItemType::Coin, 200);
+    hud_->BuyBulletOnClick();
+    EXPECT_EQ(data_->bulletCount(), 2 * GamePlayerUIControllor::buyBulletAdd);
+    EXPECT_EQ(data_->curUseWeaponId / 100, 2);
+}
+
+TEST_F(GamePlayerUIRunTest, TimedStatesStandStillWhilePaused) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        std::function<bool()> running;
+        float duration;
+    };
+    const Case cases[] = {
+        {"violent", [&] { data_->curMp(data_->maxMp); }, [&] { return data_->isViolentState; },
+         data_->violentTime},
+        {"shield", [&] { hud_->StartProtectShield(); }, [&] { return data_->IsProtectShield(); },
+         data_->protectShieldValue},
+        {"slow motion", [&] { hud_->StartBulletTime(); }, [&] { return data_->IsBulletTime(); },
+         data_->bulletTimeValue},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GT(c.duration, 2.0f) << c.what;
+        c.start();
+        ASSERT_TRUE(c.running()) << c.what;
+        Run(1.0f);
+        data_->IsPause(true);
+        Run(c.duration + 5.0f);
+        EXPECT_TRUE(c.running()) << c.what;
+        data_->IsPause(false);
+        Run(c.duration - 1.5f);
+        EXPECT_TRUE(c.running()) << c.what;
+        Run(1.0f);
+        EXPECT_FALSE(c.running()) << c.what;
+    }
+    // Slow motion put everything back: the enemies' time scale and the masks.
+    EXPECT_FLOAT_EQ(data_->bulletTime, 1.0f);
+    EXPECT_FALSE(Shown("bulletTimeMask"));
+    EXPECT_FALSE(Shown("protectShieldMask"));
+    EXPECT_TRUE(hud_->bulletTimeCollider->interactable);
+}
+
+TEST_F(GamePlayerUIRunTest, TheShieldMaskEmptiesFromTheTopAndShowsTheSecondsLeft) {
+    hud_->StartProtectShield();
+    EXPECT_TRUE(Shown("protectShieldMask"));
+    EXPECT_FALSE(hud_->protectShieldCollider->interactable);
+    Run(data_->protectShieldValue / 2.0f);
+    EXPECT_NEAR(hud_->protectShieldMask->fillAmount, 0.5f, 0.02f);
+    EXPECT_EQ(hud_->protectShieldMask->fillAxis, UiSprite::FillAxis::Y);
+    EXPECT_FALSE(hud_->protectShieldMask->fillFromEnd);
+    EXPECT_EQ(hud_->protectShieldTimeText->text, std::to_string(static_cast<int>(std::ceil(data_->protectShieldValue / 2.0f))));
+}
+
+TEST_F(GamePlayerUIRunTest, AFingerSlidingFromOneDirectionButtonToTheOtherSwitchesDirection) {
+    const glm::vec2 left(hud_->LeftButton->transform()->position());
+    const glm::vec2 right(hud_->RightButton->transform()->position());
+    Touch(1, PointerPhase::Down, left);
+    EXPECT_TRUE(hero_->isTouchLeft);
+    EXPECT_FALSE(hero_->isTouchRight);
+    // Slide across without lifting the finger.
+    Touch(1, PointerPhase::Held, (left + right) / 2.0f + glm::vec2(-20.0f, 0.0f));
+    Touch(1, PointerPhase::Held, right);
+    EXPECT_FALSE(hero_->isTouchLeft);
+    EXPECT_TRUE(hero_->isTouchRight);
+    EXPECT_EQ(hud_->btnName, "RightButton");
+    // And back.
+    Touch(1, PointerPhase::Held, left);
+    EXPECT_TRUE(hero_->isTouchLeft);
+    EXPECT_FALSE(hero_->isTouchRight);
+    // Lifting the finger lets go of both.
+    Touch(1, PointerPhase::Up, left);
+    engine_.RunFrames(1, 1.0f / 60.0f);
+    EXPECT_FALSE(hero_->isTouchLeft);
+    EXPECT_FALSE(hero_->isTouchRight);
+    EXPECT_TRUE(hud_->btnName.empty());
+}
+
+TEST_F(GamePlayerUIRunTest, CountersCountUpToTheRunsNumbersInASecond) {
+    data_->curCoin(120);
+    data_->curScore(456.7f);
+    Run(0.5f);
+    const int midCoins = hud_->coinCount;
+    EXPECT_GT(midCoins, 0);
+    EXPECT_LT(midCoins, 120);
+    EXPECT_EQ(hud_->coinText->text, std::to_string(midCoins));
+    Run(0.6f);
+    EXPECT_EQ(hud_->coinText->text, "120");
+    EXPECT_EQ(hud_->scoreText->text, "456");
 }
 
 }  // namespace
