@@ -1,5 +1,6 @@
 // The HUD's run rules in a whole game scene started from the command line: the energy bar, health.
 #include "app/ComponentTypes.h"
+#include "app/HeroInput.h"
 #include "core/GamePlayerUIControllor.h"
 #include "app/Scenes.h"
 #include "core/GameData.h"
@@ -173,7 +174,8 @@ TEST_F(GamePlayerUIRunTest, AnItemIsPaidFromTheStockThenFromItsPriceOrNotAtAll) 
         save.SetItemNum(IT::Coin, c.coins);
         save.SetItemNum(IT::Jewel, c.jewels);
         shield->costType = c.costType;
-        EXPECT_EQ(Shown("ProtectShieldButton/costContent"), c.stock == 0) << c.what;
+        EXPECT_EQ(shield->costContentTran->activeSelf(), c.stock == 0) << c.what;
+        EXPECT_EQ(shield->countText->gameObject()->activeSelf(), c.stock > 0) << c.what;
         if (c.violent) data_->curMp(data_->maxMp);
         ASSERT_EQ(data_->isViolentState, c.violent) << c.what;
         hud_->ProtectShieldOnClick();
@@ -184,6 +186,7 @@ TEST_F(GamePlayerUIRunTest, AnItemIsPaidFromTheStockThenFromItsPriceOrNotAtAll) 
         EXPECT_EQ(save.GetItemNum(IT::Jewel), c.jewelsAfter) << c.what;
     }
     // A second tap while the shield is up takes nothing.
+    hud_->StopViolentState();
     hud_->StopProtectShield();
     save.SetItemNum(IT::ProtectShield, 3);
     hud_->ProtectShieldOnClick();
@@ -301,6 +304,55 @@ TEST_F(GamePlayerUIRunTest, CountersCountUpToTheRunsNumbersInASecond) {
     Run(0.6f);
     EXPECT_EQ(hud_->coinText->text, "120");
     EXPECT_EQ(hud_->scoreText->text, "456");
+}
+
+TEST_F(GamePlayerUIRunTest, KeysPressTheHudsButtonsUnderTheSameRules) {
+    auto press = [&](SDL_Scancode key) {
+        engine_.input().InjectKey(key, true);
+        engine_.RunFrames(1, 1.0f / 60.0f);
+        engine_.input().InjectKey(key, false);
+        engine_.RunFrames(1, 1.0f / 60.0f);
+    };
+    PlayerData& save = PlayerData::Instance();
+    save.SetItemNum(PlayerData::ItemType::ProtectShield, 1);
+    press(SDL_SCANCODE_1);
+    EXPECT_TRUE(data_->IsProtectShield());
+    EXPECT_EQ(save.GetItemNum(PlayerData::ItemType::ProtectShield), 0);
+    // No stock and no coins: the key does nothing, as the button would.
+    save.SetItemNum(PlayerData::ItemType::BulletTime, 0);
+    save.SetItemNum(PlayerData::ItemType::Coin, 0);
+    press(SDL_SCANCODE_3);
+    EXPECT_FALSE(data_->IsBulletTime());
+    save.SetItemNum(PlayerData::ItemType::Coin, GamePlayerUIControllor::buyBulletCoinCost);
+    const int bullets = data_->bulletCount();
+    press(SDL_SCANCODE_B);
+    EXPECT_EQ(data_->bulletCount(), bullets + GamePlayerUIControllor::buyBulletAdd);
+
+    engine_.input().InjectKey(SDL_SCANCODE_D, true);
+    engine_.RunFrames(1, 1.0f / 60.0f);
+    EXPECT_TRUE(hud_->rightHeld());
+    EXPECT_TRUE(hero_->isTouchRight);
+    engine_.input().InjectKey(SDL_SCANCODE_D, false);
+    engine_.RunFrames(1, 1.0f / 60.0f);
+    EXPECT_FALSE(hero_->isTouchRight);
+}
+
+TEST_F(GamePlayerUIRunTest, HoldingTheFireKeyOnAOneShotGunFiresAtItsCoolDown) {
+    hero_->ChangeUseWeapon(101);
+    ASSERT_EQ(data_->curUseWeaponId / 100, 1);
+    HeroInput* keys = hero_->gameObject()->GetComponent<HeroInput>();
+    ASSERT_NE(keys, nullptr);
+    auto shotsWhileHeld = [&](bool repeat) {
+        keys->repeatFireWhileHeld = repeat;
+        const int before = hero_->shotsFired;
+        engine_.input().InjectKey(SDL_SCANCODE_J, true);
+        Run(2.0f);
+        engine_.input().InjectKey(SDL_SCANCODE_J, false);
+        Run(1.0f);
+        return hero_->shotsFired - before;
+    };
+    EXPECT_EQ(shotsWhileHeld(false), 1);  // the button's rule: one shot per press
+    EXPECT_GE(shotsWhileHeld(true), 5);   // a 0.28 s cool-down: about seven in 2 s
 }
 
 }  // namespace
