@@ -313,6 +313,7 @@ void GamePlayerUIControllor::Subscribe() {
     if (CreateSectionManager* sections = CreateSectionManager::Instance()) {
         sections->HudShowBossComing.Add(this, &GamePlayerUIControllor::ShowBossComing);
         sections->HudShowArrow.Add(this, &GamePlayerUIControllor::ShowArrow);
+        sections->HudHideArrow.Add(this, &GamePlayerUIControllor::HideArrow);
     }
     subscribed_ = true;
 }
@@ -331,6 +332,7 @@ void GamePlayerUIControllor::Unsubscribe() {
     if (CreateSectionManager* sections = CreateSectionManager::Instance()) {
         sections->HudShowBossComing.Remove(this, &GamePlayerUIControllor::ShowBossComing);
         sections->HudShowArrow.Remove(this, &GamePlayerUIControllor::ShowArrow);
+        sections->HudHideArrow.Remove(this, &GamePlayerUIControllor::HideArrow);
     }
 }
 

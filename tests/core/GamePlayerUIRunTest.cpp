@@ -337,6 +337,30 @@ TEST_F(GamePlayerUIRunTest, KeysPressTheHudsButtonsUnderTheSameRules) {
     EXPECT_FALSE(hero_->isTouchRight);
 }
 
+TEST_F(GamePlayerUIRunTest, AHitFlashesTheScreenFrameAndTheWeaponIconFollowsTheHand) {
+    hero_->BeAttack(1.0f);
+    EXPECT_TRUE(Shown("GetInjuredEffect"));
+    Run(0.2f);
+    EXPECT_GT(hud_->imageGetInjuredEffectTop->color.a, 0.2f);
+    Run(1.2f);
+    EXPECT_FALSE(Shown("GetInjuredEffect"));
+    EXPECT_FLOAT_EQ(hud_->imageGetInjuredEffectTop->color.a, 0.0f);
+
+    hero_->ChangeUseWeapon(101);
+    const std::string pistol = hud_->weaponImage->sprite.name();
+    hero_->ChangeUseWeapon(201);
+    EXPECT_NE(hud_->weaponImage->sprite.name(), pistol);
+    // The buy button keeps the face of the weapon put down.
+    EXPECT_EQ(hud_->weaponSprite->sprite.name(), pistol);
+    // The violent gun shows in hand but is never offered for sale.
+    const std::string rifle = hud_->weaponImage->sprite.name();
+    data_->curMp(data_->maxMp);
+    EXPECT_NE(hud_->weaponImage->sprite.name(), rifle);
+    EXPECT_EQ(hud_->weaponSprite->sprite.name(), pistol);
+    hud_->StopViolentState();
+    EXPECT_EQ(hud_->weaponImage->sprite.name(), rifle);
+}
+
 TEST_F(GamePlayerUIRunTest, HoldingTheFireKeyOnAOneShotGunFiresAtItsCoolDown) {
     hero_->ChangeUseWeapon(101);
     ASSERT_EQ(data_->curUseWeaponId / 100, 1);
