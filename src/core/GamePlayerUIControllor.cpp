@@ -343,7 +343,19 @@ void GamePlayerUIControllor::Hide() {
 
 void GamePlayerUIControllor::Back() {
     PlayClick();
-    if (GameUIManager::Instance) GameUIManager::Instance->ShowModule(UISceneModuleType::GamePause);
+    ShowPause();
+}
+
+void GamePlayerUIControllor::ShowPause() {
+    GameUIManager* ui = GameUIManager::Instance;
+    if (!ui) return;
+    // Without a pause screen the front would move to a module that is not there: the touch layer would
+    // leave the HUD's buttons and nothing would bring it back.
+    if (!ui->Module(UISceneModuleType::GamePause)) {
+        Log::Info("HUD: no pause screen in this scene; the run goes on");
+        return;
+    }
+    ui->ShowModule(UISceneModuleType::GamePause);
 }
 
 void GamePlayerUIControllor::Update() {
@@ -570,7 +582,7 @@ void GamePlayerUIControllor::PuaseButtonOnClick() {
     GameData* data = GameData::Instance();
     if (HeroDeadOrWon() || !data || data->isPause) return;
     PlayClick();
-    if (GameUIManager::Instance) GameUIManager::Instance->ShowModule(UISceneModuleType::GamePause);
+    ShowPause();
 }
 
 void GamePlayerUIControllor::BuyBulletOnClick() {

@@ -157,6 +157,7 @@ class GamePlayerUIControllor : public UIBoxBase {
     void SetBuyFace(bool showBullet);
     void SetAttention(bool on);
     void SlideBetweenDirections();
+    void ShowPause();
     bool ItemTapAllowed() const;
     // Pays for one use of the item (stock first, then its price); false when neither is there.
     bool PayItem(PlayerSkillItemData* item, int analyticsEvent);

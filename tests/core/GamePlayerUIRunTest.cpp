@@ -14,6 +14,8 @@
 #include "platform/ui/UiTouchable.h"
 #include "core/PlayerController.h"
 #include "core/RunTables.h"
+#include "frontend/EventLayerController.h"
+#include "frontend/GameUIManager.h"
 #include "frontend/GlobalConst.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
@@ -359,6 +361,29 @@ TEST_F(GamePlayerUIRunTest, AHitFlashesTheScreenFrameAndTheWeaponIconFollowsTheH
     EXPECT_EQ(hud_->weaponSprite->sprite.name(), pistol);
     hud_->StopViolentState();
     EXPECT_EQ(hud_->weaponImage->sprite.name(), rifle);
+}
+
+TEST_F(GamePlayerUIRunTest, PauseOpensThePauseScreenOnlyWhenThereIsOne) {
+    GameUIManager* ui = GameUIManager::Instance;
+    ASSERT_NE(ui, nullptr);
+    // No pause screen built: the HUD keeps the front and its buttons keep answering.
+    hud_->PuaseButtonOnClick();
+    EXPECT_EQ(ui->curBoxType, UISceneModuleType::GamePlayerUI);
+    EXPECT_EQ(EventLayerController::Instance->eventLayer(), EventLayer::UI);
+    TearDown();
+    // With one: a tap brings it to the front; a tap while paused does nothing.
+    ASSERT_TRUE(Templates::AddFromText("Templates/TestPause.json",
+                                       R"({"GamePause": {"name": "GamePause", "components": [{"type": "UIBoxBase"}]}})"));
+    SetUp();
+    ui = GameUIManager::Instance;
+    ASSERT_NE(ui->Module(UISceneModuleType::GamePause), nullptr);
+    data_->IsPause(true);
+    hud_->PuaseButtonOnClick();
+    EXPECT_EQ(ui->curBoxType, UISceneModuleType::GamePlayerUI);
+    data_->IsPause(false);
+    hud_->PuaseButtonOnClick();
+    EXPECT_EQ(ui->curBoxType, UISceneModuleType::GamePause);
+    EXPECT_EQ(EventLayerController::Instance->eventLayer(), EventLayer::FirstDialog);
 }
 
 TEST_F(GamePlayerUIRunTest, HoldingTheFireKeyOnAOneShotGunFiresAtItsCoolDown) {
