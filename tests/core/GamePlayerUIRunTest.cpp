@@ -17,6 +17,7 @@
 #include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/GlobalConst.h"
+#include "frontend/LoadingPage.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
 #include "platform/host/RecordingHost.h"
@@ -97,6 +98,16 @@ TEST_F(GamePlayerUIRunTest, NoHealthLeftEndsTheHero) {
     EXPECT_TRUE(hero_->isDead);
     Run(1.5f);
     EXPECT_TRUE(data_->isPause);  // the death screen's moment, after the hero's fall
+}
+
+TEST_F(GamePlayerUIRunTest, ARunStartedFromTheCommandLineShowsItsHudWithoutALoadingPage) {
+    EXPECT_EQ(LoadingPage::Instance, nullptr);
+    EXPECT_EQ(GameUIManager::Instance->curBoxType, UISceneModuleType::GamePlayerUI);
+    EXPECT_NE(GameUIManager::Instance->dialogBox, nullptr);
+    EXPECT_FALSE(GlobalConst::FirstIn);
+    EXPECT_TRUE(Shown("FireButton"));
+    EXPECT_EQ(hud_->coinText->text, "0");
+    EXPECT_FLOAT_EQ(hud_->hpProgress->fillAmount, 1.0f);
 }
 
 TEST_F(GamePlayerUIRunTest, HealthAtZeroOrBelowEndsTheHeroAndAboveDoesNot) {
