@@ -32,6 +32,12 @@ class HudTestWorld : public SectionTestWorld {
         data_->IsPause(false);
         Run(0.02f);
     }
+    void TearDown() override {
+        // The item buttons hold the save data's events: they go before the save data does.
+        if (hud_) GameObject::DestroyImmediate(hud_->gameObject());
+        hud_ = nullptr;
+        SectionTestWorld::TearDown();
+    }
     GamePlayerUIControllor* hud_ = nullptr;
 };
 
