@@ -1,7 +1,8 @@
 // Cost of the in-run HUD in a frame: the game scene with the HUD up while its counters count and its
 // three countdowns run, against the same frames with the HUD hidden, each frame drawn offscreen at
-// 1280 x 720 (range 1) or not drawn (range 0). Prints the time and the heap allocations per frame; the difference is the HUD's share (its counters rewrite their text
-// only when the number shown changes, and that allocates nothing).
+// 1280 x 720 (range 1) or not drawn (range 0). Prints the time and the heap allocations per frame; the
+// difference is the HUD's share (its counters rewrite their text only when the number shown changes, and that
+// allocates nothing).
 #include "app/ComponentTypes.h"
 #include "app/HeroBot.h"
 #include "app/Scenes.h"
@@ -37,11 +38,21 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace hl {
 namespace {
@@ -102,7 +113,14 @@ void BM_HudFrame(benchmark::State& state) {
     GlobalConst::ResetForTests();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_HudFrame)->ArgNames({"hud_shown", "drawn"})->Args({1, 0})->Args({0, 0})->Args({1, 1})->Args({0, 1})->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudFrame)
+    ->ArgNames({"hud_shown", "drawn"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hl

@@ -25,8 +25,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/host/CollectInfoEvent.h"
-#include "platform/ui/UiEventCamera.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiEventCamera.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
@@ -47,8 +47,12 @@ constexpr int kUiLayer = 5;
 // Below a microsecond left counts as done (frame times do not add up exactly in floats).
 constexpr float kTolerance = 1e-6f;
 
-bool IsPistol(int id) { return id >= 100 && id <= 199; }
-bool IsViolentWeapon(int id) { return id >= kFirstViolentWeapon && id <= kLastViolentWeapon; }
+bool IsPistol(int id) {
+    return id >= 100 && id <= 199;
+}
+bool IsViolentWeapon(int id) {
+    return id >= kFirstViolentWeapon && id <= kLastViolentWeapon;
+}
 
 void PlayClick() {
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ButtonClick);
@@ -209,10 +213,12 @@ void GamePlayerUIControllor::FindParts() {
     scoreCounter_.label = scoreText;
     scoreCounter_.shown = &scoreCount;
 
-    ConnectButton("LeftButton", &GamePlayerUIControllor::LeftButtonOnDown, &GamePlayerUIControllor::LeftButtonOnUp);
+    ConnectButton("LeftButton", &GamePlayerUIControllor::LeftButtonOnDown,
+                  &GamePlayerUIControllor::LeftButtonOnUp);
     ConnectButton("RightButton", &GamePlayerUIControllor::RightButtonOnDown,
                   &GamePlayerUIControllor::RightButtonOnUp);
-    ConnectButton("FireButton", &GamePlayerUIControllor::FireButtonOnDown, &GamePlayerUIControllor::FireButtonOnUp);
+    ConnectButton("FireButton", &GamePlayerUIControllor::FireButtonOnDown,
+                  &GamePlayerUIControllor::FireButtonOnUp);
     ConnectClick("PauseButton", &GamePlayerUIControllor::PuaseButtonOnClick);
     ConnectClick("BuyBulletButton", &GamePlayerUIControllor::BuyBulletOnClick);
     ConnectClick("ProtectShieldButton", &GamePlayerUIControllor::ProtectShieldOnClick);
@@ -427,9 +433,13 @@ void GamePlayerUIControllor::EndViolentState() {
     SetActive(MPPS, false);
 }
 
-void GamePlayerUIControllor::UpdateCoin(int value) { coinCounter_.Start(value); }
+void GamePlayerUIControllor::UpdateCoin(int value) {
+    coinCounter_.Start(value);
+}
 
-void GamePlayerUIControllor::UpdateScore(float value) { scoreCounter_.Start(static_cast<int>(value)); }
+void GamePlayerUIControllor::UpdateScore(float value) {
+    scoreCounter_.Start(static_cast<int>(value));
+}
 
 void GamePlayerUIControllor::ShowNoLimit(bool noLimit) {
     if (bulletCountText) SetActive(bulletCountText->gameObject(), !noLimit);
@@ -441,7 +451,9 @@ void GamePlayerUIControllor::SetBuyFace(bool showBullet) {
     if (weaponSprite) SetActive(weaponSprite->gameObject(), !showBullet);
 }
 
-void GamePlayerUIControllor::SetAttention(bool on) { SetActive(buyBulletPS, on); }
+void GamePlayerUIControllor::SetAttention(bool on) {
+    SetActive(buyBulletPS, on);
+}
 
 void GamePlayerUIControllor::UpdateBulletCount(int value) {
     GameData* data = GameData::Instance();
@@ -534,7 +546,9 @@ void GamePlayerUIControllor::FireButtonOnUp() {
     if (PlayerController* hero = PlayerController::Instance()) hero->SetFireButtonPressState(false);
 }
 
-void GamePlayerUIControllor::LateUpdate() { SlideBetweenDirections(); }
+void GamePlayerUIControllor::LateUpdate() {
+    SlideBetweenDirections();
+}
 
 void GamePlayerUIControllor::SlideBetweenDirections() {
     if (!uiCamera || !uiCamera->AnswersLayer(kUiLayer) || !uiCamera->camera()) return;
@@ -547,8 +561,10 @@ void GamePlayerUIControllor::SlideBetweenDirections() {
         if (p.phase == PointerPhase::Up) continue;
         held = true;
         const glm::vec2 world(uiCamera->camera()->ScreenToWorldPoint(glm::vec3(p.screen, 0.0f)));
-        if (over(leftBtnUIItem, world)) hit = leftBtnUIItem;
-        else if (over(rightBtnUIItem, world)) hit = rightBtnUIItem;
+        if (over(leftBtnUIItem, world))
+            hit = leftBtnUIItem;
+        else if (over(rightBtnUIItem, world))
+            hit = rightBtnUIItem;
         if (hit) break;
     }
     if (!held) {
@@ -609,7 +625,9 @@ void GamePlayerUIControllor::BuyBullet() {
     SendBuyEvent(CollectInfoEvent::EventType::Bullet_Buy);
 }
 
-bool GamePlayerUIControllor::ItemTapAllowed() const { return !HeroDeadOrWon(); }
+bool GamePlayerUIControllor::ItemTapAllowed() const {
+    return !HeroDeadOrWon();
+}
 
 bool GamePlayerUIControllor::PayItem(PlayerSkillItemData* item, int analyticsEvent) {
     if (!item) return false;
@@ -629,7 +647,8 @@ void GamePlayerUIControllor::ProtectShieldOnClick() {
     PlayClick();
     GameData* data = GameData::Instance();
     if (data->IsProtectShield() || data->isViolentState) return;
-    if (!PayItem(protectShieldItemData, static_cast<int>(CollectInfoEvent::EventType::ProtectShield_Buy))) return;
+    if (!PayItem(protectShieldItemData, static_cast<int>(CollectInfoEvent::EventType::ProtectShield_Buy)))
+        return;
     StartProtectShield();
 }
 
@@ -663,7 +682,8 @@ Routine GamePlayerUIControllor::ProtectShieldCountdown() {
     if (protectShieldMask) SetActive(protectShieldMask->gameObject(), true);
     if (protectShieldCollider) protectShieldCollider->interactable = false;
     data->IsProtectShield(true);
-    if (PlayerParticleControllor* fx = PlayerParticleControllor::Instance()) fx->Show(PlayerParticleType::ProtectShield);
+    if (PlayerParticleControllor* fx = PlayerParticleControllor::Instance())
+        fx->Show(PlayerParticleType::ProtectShield);
     const float total = data->protectShieldValue;
     protectShieldValue = total;
     shieldShown_ = -1;
@@ -691,7 +711,8 @@ void GamePlayerUIControllor::StopProtectShield() {
 void GamePlayerUIControllor::EndProtectShield() {
     protectShieldValue = 0.0f;
     if (GameData* data = GameData::Instance()) data->IsProtectShield(false);
-    if (PlayerParticleControllor* fx = PlayerParticleControllor::Instance()) fx->Hide(PlayerParticleType::ProtectShield);
+    if (PlayerParticleControllor* fx = PlayerParticleControllor::Instance())
+        fx->Hide(PlayerParticleType::ProtectShield);
     if (protectShieldMask) SetActive(protectShieldMask->gameObject(), false);
     if (protectShieldCollider) protectShieldCollider->interactable = true;
 }
@@ -824,9 +845,13 @@ Routine GamePlayerUIControllor::BossWalkAgain(ZombieObs* boss) {
     if (PublicSceneObject::HasInstance()) PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
 }
 
-void GamePlayerUIControllor::ShowArrow() { SetActive(ArrowSprite, true); }
+void GamePlayerUIControllor::ShowArrow() {
+    SetActive(ArrowSprite, true);
+}
 
-void GamePlayerUIControllor::HideArrow() { SetActive(ArrowSprite, false); }
+void GamePlayerUIControllor::HideArrow() {
+    SetActive(ArrowSprite, false);
+}
 
 void GamePlayerUIControllor::SetContentState(bool state) {
     SetActive(TopContent, state);

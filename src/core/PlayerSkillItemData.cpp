@@ -34,11 +34,18 @@ void PlayerSkillItemData::InitData(PlayerSkillItemType type) {
     Unsubscribe();
     PlayerData& save = PlayerData::Instance();
     switch (itemType) {
-        case PlayerData::ItemType::ProtectShield: subscribed_ = &save.ProtectSheildChangeEvent; break;
-        case PlayerData::ItemType::FlyBomb: subscribed_ = &save.FlyBombChangeEvent; break;
-        case PlayerData::ItemType::BulletTime: subscribed_ = &save.BulletTimeChangeEvent; break;
-        default: Log::Error("HUD item button '{}': item type {} has no stock event", gameObject()->name,
-                            PlayerData::ItemTypeName(itemType));
+        case PlayerData::ItemType::ProtectShield:
+            subscribed_ = &save.ProtectSheildChangeEvent;
+            break;
+        case PlayerData::ItemType::FlyBomb:
+            subscribed_ = &save.FlyBombChangeEvent;
+            break;
+        case PlayerData::ItemType::BulletTime:
+            subscribed_ = &save.BulletTimeChangeEvent;
+            break;
+        default:
+            Log::Error("HUD item button '{}': item type {} has no stock event", gameObject()->name,
+                       PlayerData::ItemTypeName(itemType));
     }
     if (subscribed_) subscribed_->Add(this, &PlayerSkillItemData::ItemCountChange);
     ItemCountChange(save.GetItemNum(itemType));
@@ -59,6 +66,8 @@ void PlayerSkillItemData::Unsubscribe() {
     subscribed_ = nullptr;
 }
 
-void PlayerSkillItemData::OnDestroy() { Unsubscribe(); }
+void PlayerSkillItemData::OnDestroy() {
+    Unsubscribe();
+}
 
 }  // namespace hl

@@ -3,10 +3,10 @@
 
 #include "combat/ZombieAnimator.h"
 #include "combat/ZombieObs.h"
-#include "platform/render/Animator.h"
-#include "platform/engine/Pool.h"
 #include "core/HudTestWorld.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Pool.h"
+#include "platform/render/Animator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,26 +1,26 @@
 // The HUD's run rules in a whole game scene started from the command line: the energy bar, health.
 #include "app/ComponentTypes.h"
 #include "app/HeroInput.h"
-#include "core/GamePlayerUIControllor.h"
 #include "app/Scenes.h"
 #include "core/GameData.h"
-#include "core/PlayerSkillItemData.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/UiEventCamera.h"
-#include "platform/ui/UiLabel.h"
-#include "platform/ui/UiSprite.h"
-#include "platform/ui/UiTouchable.h"
+#include "core/GamePlayerUIControllor.h"
 #include "core/PlayerController.h"
+#include "core/PlayerSkillItemData.h"
 #include "core/RunTables.h"
 #include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/GlobalConst.h"
 #include "frontend/LoadingPage.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Templates.h"
 #include "platform/host/RecordingHost.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiEventCamera.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiSprite.h"
+#include "platform/ui/UiTouchable.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +215,8 @@ TEST_F(GamePlayerUIRunTest, BuyingBulletsTakesCoinsAndReturnsToTheDryWeapon) {
     HoldRifle();
     data_->bulletCount(0);
     ASSERT_EQ(data_->curUseWeaponId / 100, 1);
-    PlayerData::Instance().SetItemNum(PlayerData::ItemType::Coin, GamePlayerUIControllor::buyBulletCoinCost - 1);
+    PlayerData::Instance().SetItemNum(PlayerData::ItemType::Coin,
+                                      GamePlayerUIControllor::buyBulletCoinCost - 1);
     hud_->BuyBulletOnClick();
     EXPECT_EQ(data_->bulletCount(), 0);
     EXPECT_EQ(data_->curUseWeaponId / 100, 1);
@@ -279,7 +280,8 @@ TEST_F(GamePlayerUIRunTest, TheShieldMaskEmptiesFromTheTopAndShowsTheSecondsLeft
     EXPECT_NEAR(hud_->protectShieldMask->fillAmount, 0.5f, 0.02f);
     EXPECT_EQ(hud_->protectShieldMask->fillAxis, UiSprite::FillAxis::Y);
     EXPECT_FALSE(hud_->protectShieldMask->fillFromEnd);
-    EXPECT_EQ(hud_->protectShieldTimeText->text, std::to_string(static_cast<int>(std::ceil(data_->protectShieldValue / 2.0f))));
+    EXPECT_EQ(hud_->protectShieldTimeText->text,
+              std::to_string(static_cast<int>(std::ceil(data_->protectShieldValue / 2.0f))));
 }
 
 TEST_F(GamePlayerUIRunTest, AFingerSlidingFromOneDirectionButtonToTheOtherSwitchesDirection) {
@@ -383,8 +385,9 @@ TEST_F(GamePlayerUIRunTest, PauseOpensThePauseScreenOnlyWhenThereIsOne) {
     EXPECT_EQ(EventLayerController::Instance->eventLayer(), EventLayer::UI);
     TearDown();
     // With one: a tap brings it to the front; a tap while paused does nothing.
-    ASSERT_TRUE(Templates::AddFromText("Templates/TestPause.json",
-                                       R"({"GamePause": {"name": "GamePause", "components": [{"type": "UIBoxBase"}]}})"));
+    ASSERT_TRUE(Templates::AddFromText(
+        "Templates/TestPause.json",
+        R"({"GamePause": {"name": "GamePause", "components": [{"type": "UIBoxBase"}]}})"));
     SetUp();
     ui = GameUIManager::Instance;
     ASSERT_NE(ui->Module(UISceneModuleType::GamePause), nullptr);
