@@ -2,7 +2,6 @@
 
 #include "app/DirectRunStart.h"
 #include "app/HeroBot.h"
-#include "app/HudStandIn.h"
 #include "app/HeroInput.h"
 #include "app/StreetScroller.h"
 #include "app/UiGallery.h"
@@ -13,6 +12,7 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/HeroComponents.h"
+#include "core/HudComponents.h"
 #include "frontend/FrontendComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/host/PlatformSetting.h"
@@ -46,7 +46,7 @@ void RegisterComponentTypes() {
     RegisterHeroComponents();
     ComponentRegistry::Register<HeroInput>("HeroInput");
     ComponentRegistry::Register<HeroBot>("HeroBot");
-    ComponentRegistry::Register<HudStandIn>("HudStandIn");
+    RegisterHudComponents();
     ComponentRegistry::Register<DirectRunStart>("DirectRunStart");
     ComponentRegistry::Register<SDK>("SDK");
     ComponentRegistry::Register<PlatformSetting>("PlatformSetting");

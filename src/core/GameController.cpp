@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/PlayerController.h"
 #include "core/PlayerParticleControllor.h"
+#include "frontend/GameUIManager.h"
 #include "frontend/GlobalConst.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/Log.h"
@@ -61,6 +62,12 @@ void GameController::InitScene() {
             effects->Init();
         else
             Log::Error("GameController start-up: the game scene has no PlayerParticleControllor");
+    });
+    StartStep(step, "GameUIManager.Init", [] {
+        if (GameUIManager::Instance)
+            GameUIManager::Instance->Init();
+        else
+            Log::Error("GameController start-up: the game scene has no GameUIManager");
     });
     StartStep(step, "BulletManager.Init", [] { BulletManager::Instance().Init(); });
     StartStep(step, "BulletShellManager.Init", [] { BulletShellManager::Instance().Init(); });

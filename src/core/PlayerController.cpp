@@ -11,6 +11,7 @@
 #include "core/CameraFollow.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
+#include "core/GamePlayerUIControllor.h"
 #include "core/HeroLocator.h"
 #include "data/ModelData.h"
 #include "platform/audio/AudioManger.h"
@@ -329,6 +330,7 @@ void PlayerController::ChangeUseWeapon(int weaponId) {
     curUseWeapon->SetPlayerWeapon();
     curUseWeapon->ChangePlayerFace(curFaceDirection);
     if (animatorManager) animatorManager->SetDiffWeaponAnimation(data->curUseWeaponId);
+    if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) hud->UpdateWeaponIcon(data->curUseWeaponId);
 }
 
 void PlayerController::BeAttack(float damage) {
@@ -340,6 +342,7 @@ void PlayerController::BeAttack(float damage) {
                                             "Hurt");
     data->curHp(data->curHp() - damage);
     if (animatorManager) animatorManager->BeAttack();
+    if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) hud->ShowGetInjuredEffect();
 }
 
 void PlayerController::StartViolentState() {

@@ -64,10 +64,11 @@ TEST_F(GameControllerTest, StartUpRunsInOrderAndSignalsReady) {
             "game scene start-up 1: SceneParticleController.Init", "game scene start-up 2: GameData.Init",
             "game scene start-up 3: PlayerController.Init",
             "game scene start-up 4: PlayerParticleControllor.Init",
-            "game scene start-up 5: BulletManager.Init", "game scene start-up 6: BulletShellManager.Init",
-            "game scene start-up 7: CreateRoadManager.Init",
-            "game scene start-up 8: CreateSectionManager.Init", "game scene start-up 9: FlyBombManager.Init",
-            "game scene start-up 10: GlobalConst.IsReady"}));
+            "game scene start-up 5: GameUIManager.Init",
+            "game scene start-up 6: BulletManager.Init", "game scene start-up 7: BulletShellManager.Init",
+            "game scene start-up 8: CreateRoadManager.Init",
+            "game scene start-up 9: CreateSectionManager.Init", "game scene start-up 10: FlyBombManager.Init",
+            "game scene start-up 11: GlobalConst.IsReady"}));
     EXPECT_TRUE(GlobalConst::IsReady);
     ASSERT_NE(GameController::Instance(), nullptr);
     GameData* data = GameData::Instance();

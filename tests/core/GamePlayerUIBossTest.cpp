@@ -1,24 +1,20 @@
-#include "app/HudStandIn.h"
+// The boss and wave warnings of the HUD in a world of sections and enemies.
+#include "core/GamePlayerUIControllor.h"
 
 #include "combat/ZombieAnimator.h"
 #include "combat/ZombieObs.h"
-#include "platform/render/Animator.h"
+#include "core/HudTestWorld.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Pool.h"
-#include "streaming/SectionTestWorld.h"
+#include "platform/render/Animator.h"
 
 #include <gtest/gtest.h>
 
 namespace hl {
 namespace {
 
-class HudStandInTest : public test::SectionTestWorld {
+class GamePlayerUIBossTest : public test::HudTestWorld {
   protected:
-    void SetUp() override {
-        SectionTestWorld::SetUp();
-        hud_ = GameObject::Create("Hud")->AddComponent<HudStandIn>();
-        data_->IsPause(false);
-        Run(0.02f);
-    }
     ZombieObs* Spawn(const char* templateName, int row, float x) {
         GameObject* z = PoolManager::Get("ItemPool")->Spawn(templateName, glm::vec3(x, 0.0f, 0.0f));
         z->name = templateName;
@@ -28,19 +24,29 @@ class HudStandInTest : public test::SectionTestWorld {
         manager_->AddZombieToList(z);
         return obs;
     }
-    HudStandIn* hud_ = nullptr;
+    bool Shown(const char* name) { return hud_->gameObject()->FindDeep(name)->activeInHierarchy(); }
 };
 
-TEST_F(HudStandInTest, TheBossWarningClearsTheRoadAndTheBossFightsOnceNear) {
+TEST_F(GamePlayerUIBossTest, TheBossWarningClearsTheRoadAndTheBossFightsOnceNear) {
     ZombieObs* boss = Spawn("SecTest_Boss", 9, 40.0f);
     ZombieObs* walker = Spawn("SecTest_Zombie", 1, 30.0f);
     Run(1.1f);
     ASSERT_FALSE(boss->isCanBeAttacke);  // a campaign boss waits for the HUD
     manager_->HudShowBossComing.Invoke("BossComing");
-    Run(4.9f);
+    EXPECT_TRUE(Shown("BossComing"));
+    EXPECT_TRUE(Shown("BossPS"));
+    EXPECT_FALSE(Shown("WavePS"));
+    Run(2.9f);
+    EXPECT_TRUE(Shown("BossComing"));
+    Run(0.2f);
+    EXPECT_FALSE(Shown("BossComing"));
+    Run(1.8f);
     EXPECT_FALSE(manager_->stopCreateZombie);  // 3 s of warning and 2 s more before the road is cleared
+    EXPECT_TRUE(Shown("TopContent"));
     Run(0.2f);
     EXPECT_TRUE(manager_->stopCreateZombie);
+    EXPECT_FALSE(Shown("TopContent"));  // the controls make way for the boss's entrance
+    EXPECT_FALSE(Shown("BottomContent"));
     EXPECT_FALSE(walker->isActive);
     EXPECT_TRUE(boss->isActive);
     EXPECT_TRUE(hud_->fixedUpdateFlag);
@@ -58,9 +64,11 @@ TEST_F(HudStandInTest, TheBossWarningClearsTheRoadAndTheBossFightsOnceNear) {
     EXPECT_FALSE(boss->isMoving);
     Run(0.3f);
     EXPECT_TRUE(boss->isMoving);
+    EXPECT_TRUE(Shown("TopContent"));
+    EXPECT_TRUE(Shown("BottomContent"));
 }
 
-TEST_F(HudStandInTest, ABossMetWhileItClimbsOutStaysAttackableAndStanding) {
+TEST_F(GamePlayerUIBossTest, ABossMetWhileItClimbsOutStaysAttackableAndStanding) {
     manager_->HudShowBossComing.Invoke("BossComing");
     Run(5.1f);
     ASSERT_TRUE(hud_->fixedUpdateFlag);
@@ -73,16 +81,20 @@ TEST_F(HudStandInTest, ABossMetWhileItClimbsOutStaysAttackableAndStanding) {
     EXPECT_FALSE(boss->isMoving);
 }
 
-TEST_F(HudStandInTest, AWaveWarningOnlyWarns) {
+TEST_F(GamePlayerUIBossTest, AWaveWarningOnlyWarns) {
     ZombieObs* walker = Spawn("SecTest_Zombie", 1, 30.0f);
     manager_->HudShowBossComing.Invoke("WaveComing");
+    EXPECT_TRUE(Shown("WavePS"));
+    EXPECT_FALSE(Shown("BossPS"));
     Run(6.0f);
+    EXPECT_FALSE(Shown("BossComing"));
+    EXPECT_TRUE(Shown("BottomContent"));
     EXPECT_FALSE(manager_->stopCreateZombie);
     EXPECT_TRUE(walker->isActive);
     EXPECT_FALSE(hud_->fixedUpdateFlag);
 }
 
-TEST_F(HudStandInTest, PauseReachesEveryEnemy) {
+TEST_F(GamePlayerUIBossTest, PauseReachesEveryEnemy) {
     ZombieObs* walker = Spawn("SecTest_Zombie", 1, 30.0f);
     Run(0.1f);
     data_->IsPause(true);

@@ -1,0 +1,18 @@
+#include "core/HudComponents.h"
+
+#include "core/DialogBox.h"
+#include "core/GamePlayerUIControllor.h"
+#include "core/NotEnoughTip.h"
+#include "core/PlayerSkillItemData.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace hl {
+
+void RegisterHudComponents() {
+    ComponentRegistry::Register<GamePlayerUIControllor>("GamePlayerUIControllor");
+    ComponentRegistry::Register<PlayerSkillItemData>("PlayerSkillItemData");
+    ComponentRegistry::Register<DialogBox>("DialogBox");
+    ComponentRegistry::Register<NotEnoughTip>("NotEnoughTip");
+}
+
+}  // namespace hl
