@@ -10,6 +10,7 @@
 #include "platform/ui/UiTouchable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -24,8 +25,9 @@ glm::vec2 Centre(const UiTouchable* t) {
 }
 
 // Event cameras from the top (highest depth) down; later-enabled wins a tie.
-std::vector<UiEventCamera*> CamerasTopFirst() {
-    std::vector<UiEventCamera*> cams;
+const std::vector<UiEventCamera*>& CamerasTopFirst() {
+    static std::vector<UiEventCamera*> cams;  // kept between calls
+    cams.clear();
     for (UiEventCamera* c : UiEventCamera::all())
         if (c->camera() && c->camera()->isActiveAndEnabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](UiEventCamera* a, UiEventCamera* b) {
@@ -46,13 +48,41 @@ glm::vec2 UiInputRouter::ToWorld(const UiEventCamera* cam, glm::vec2 screen) {
     return glm::vec2(cam->camera()->ScreenToWorldPoint(glm::vec3(screen, 0.0f)));
 }
 
+namespace {
+
+// Whether `a` comes before `b` in the scene (depth-first, children in order): the later one is drawn on
+// top. Walks the two ancestor chains; no allocation, so hover can hit-test every frame.
+bool SceneBefore(const GameObject* a, const GameObject* b) {
+    constexpr int kMaxDepth = 64;
+    std::array<const Transform*, kMaxDepth> pa{}, pb{};
+    int na = 0, nb = 0;
+    for (const Transform* t = a->transform(); t && na < kMaxDepth; t = t->parent()) pa[na++] = t;
+    for (const Transform* t = b->transform(); t && nb < kMaxDepth; t = t->parent()) pb[nb++] = t;
+    // From the roots down to where the chains part.
+    int i = na - 1, j = nb - 1;
+    while (i >= 0 && j >= 0 && pa[i] == pb[j]) --i, --j;
+    if (i < 0) return true;   // a is an ancestor of b: drawn first
+    if (j < 0) return false;  // b is an ancestor of a
+    if (const Transform* parent = pa[i]->parent()) {
+        for (const Transform* c : parent->children()) {
+            if (c == pa[i]) return true;
+            if (c == pb[j]) return false;
+        }
+        return false;
+    }
+    for (const GameObject* root : Engine::Get().roots()) {
+        if (root->transform() == pa[i]) return true;
+        if (root->transform() == pb[j]) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 UiTouchable* UiInputRouter::HitTest(glm::vec2 screen) {
     const auto& items = UiTouchable::all();
     if (items.empty()) return nullptr;
-    std::unordered_map<const GameObject*, int> sceneOrder;
-    int index = 0;
-    Engine::Get().ForEachObject([&](GameObject* go) { sceneOrder[go] = index++; });
-    std::vector<UiTouchable*> hits;
+    static std::vector<UiTouchable*> hits;  // kept: hover tests every frame
     for (UiEventCamera* cam : CamerasTopFirst()) {
         const glm::vec2 world = ToWorld(cam, screen);
         hits.clear();
@@ -64,7 +94,7 @@ UiTouchable* UiInputRouter::HitTest(glm::vec2 screen) {
         }
         std::stable_sort(hits.begin(), hits.end(), [&](UiTouchable* a, UiTouchable* b) {
             if (a->order != b->order) return a->order > b->order;
-            return sceneOrder[a->gameObject()] > sceneOrder[b->gameObject()];
+            return SceneBefore(b->gameObject(), a->gameObject());
         });
         for (UiTouchable* t : hits) {
             if (t->pressMode == UiTouchable::PressMode::Ignore) continue;
