@@ -712,6 +712,30 @@ void RenderContext::DrawText(std::string_view text, const glm::mat4& model, floa
     TexturedQuad(img->texture, model, lo, lo + box, {0, 0}, {1, 1}, color, BlendMode::Alpha);
 }
 
+void RenderContext::DrawGlyphRun(std::string_view text, const glm::mat4& model, float fontSize, glm::vec4 color,
+                                 TextAlign align, const TextDecoration& decoration) {
+    if (text.empty() || fontSize <= 0.0f || color.a <= 0.0f) return;
+    auto glyphLength = [](unsigned char c) -> size_t {
+        return c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    };
+    float total = 0.0f;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = std::min(glyphLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        total += MeasureText(text.substr(i, n), fontSize).x;
+        i += n;
+    }
+    float x = align == TextAlign::Left ? 0.0f : align == TextAlign::Center ? -0.5f * total : -total;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = std::min(glyphLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        const std::string_view glyph = text.substr(i, n);
+        const glm::mat4 at = model * glm::mat4(1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f,
+                                               x, 0.0f, 0.0f, 1.0f);
+        DrawText(glyph, at, fontSize, color, TextAlign::Left, decoration);
+        x += MeasureText(glyph, fontSize).x;
+        i += n;
+    }
+}
+
 glm::vec2 RenderContext::MeasureText(std::string_view text, float fontSize) {
     constexpr int kReference = 64;
     glm::ivec2 px = texts_.Measure(text, kReference);

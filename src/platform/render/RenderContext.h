@@ -103,6 +103,10 @@ class RenderContext {
     // the alignment says which end of the line (or its middle) sits at the origin.
     void DrawText(std::string_view text, const glm::mat4& model, float fontSize, glm::vec4 color,
                   TextAlign align = TextAlign::Center, const TextDecoration& decoration = {});
+    // The same text drawn one character at a time from cached single-character images: for counters
+    // that show a new number every frame, which would otherwise render (and cache) every number.
+    void DrawGlyphRun(std::string_view text, const glm::mat4& model, float fontSize, glm::vec4 color,
+                      TextAlign align = TextAlign::Center, const TextDecoration& decoration = {});
     // Width and height of the text in the units of fontSize.
     glm::vec2 MeasureText(std::string_view text, float fontSize);
 

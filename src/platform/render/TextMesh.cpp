@@ -25,7 +25,8 @@ bool TextMesh::ParseAlign(const std::string& name, TextAlign& out) {
 }
 
 void TextMesh::Draw(RenderContext& ctx) {
-    ctx.DrawText(text, transform()->localToWorldMatrix(), fontSize, color, align, decoration);
+    if (glyphRun) ctx.DrawGlyphRun(text, transform()->localToWorldMatrix(), fontSize, color, align, decoration);
+    else ctx.DrawText(text, transform()->localToWorldMatrix(), fontSize, color, align, decoration);
 }
 
 void TextMesh::Load(const Fields& fields) {
@@ -37,6 +38,7 @@ void TextMesh::Load(const Fields& fields) {
         fontSize = 1.0f;
     }
     fields.GetColor("color", color);
+    fields.Get("glyphRun", glyphRun);
     std::string a;
     if (fields.Get("align", a) && !ParseAlign(a, align)) {
         fields.Error("align", "expected \"left\", \"center\" or \"right\", got \"" + a + "\"");

@@ -17,6 +17,8 @@ class TextMesh : public RenderComponent {
     glm::vec4 color{1.0f};
     TextAlign align = TextAlign::Center;
     TextDecoration decoration;  // an outline or a drop shadow for text over busy art
+    // Drawn a character at a time from cached glyph images (counters whose number changes every frame).
+    bool glyphRun = false;
 
     void Draw(RenderContext& ctx) override;
     void Load(const Fields& fields) override;

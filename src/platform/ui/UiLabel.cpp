@@ -105,7 +105,8 @@ void UiLabel::Draw(RenderContext& ctx) {
         Relayout(ctx);
     const glm::mat4& model = transform()->localToWorldMatrix();
     if (lines_.size() == 1) {
-        ctx.DrawText(lines_[0], model, drawnSize_, color, align, decoration);
+        if (glyphRun) ctx.DrawGlyphRun(lines_[0], model, drawnSize_, color, align, decoration);
+        else ctx.DrawText(lines_[0], model, drawnSize_, color, align, decoration);
         return;
     }
     // The block is centred on the object, as a single line is.
