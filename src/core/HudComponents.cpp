@@ -1,7 +1,9 @@
 #include "core/HudComponents.h"
 
 #include "core/DialogBox.h"
+#include "core/GamePauseControllor.h"
 #include "core/GamePlayerUIControllor.h"
+#include "core/GameResumeControllor.h"
 #include "core/NotEnoughTip.h"
 #include "core/PlayerSkillItemData.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -10,6 +12,8 @@ namespace hl {
 
 void RegisterHudComponents() {
     ComponentRegistry::Register<GamePlayerUIControllor>("GamePlayerUIControllor");
+    ComponentRegistry::Register<GamePauseControllor>("GamePauseControllor");
+    ComponentRegistry::Register<GameResumeControllor>("GameResumeControllor");
     ComponentRegistry::Register<PlayerSkillItemData>("PlayerSkillItemData");
     ComponentRegistry::Register<DialogBox>("DialogBox");
     ComponentRegistry::Register<NotEnoughTip>("NotEnoughTip");

@@ -376,28 +376,35 @@ TEST_F(GamePlayerUIRunTest, AHitFlashesTheScreenFrameAndTheWeaponIconFollowsTheH
     EXPECT_EQ(hud_->weaponImage->sprite.name(), rifle);
 }
 
-TEST_F(GamePlayerUIRunTest, PauseOpensThePauseScreenOnlyWhenThereIsOne) {
+TEST_F(GamePlayerUIRunTest, PauseStopsTheRunAndContinueResumesItAfterTheCountdown) {
     GameUIManager* ui = GameUIManager::Instance;
     ASSERT_NE(ui, nullptr);
-    // No pause screen built: the HUD keeps the front and its buttons keep answering.
-    hud_->PuaseButtonOnClick();
-    EXPECT_EQ(ui->curBoxType, UISceneModuleType::GamePlayerUI);
-    EXPECT_EQ(EventLayerController::Instance->eventLayer(), EventLayer::UI);
-    TearDown();
-    // With one: a tap brings it to the front; a tap while paused does nothing.
-    ASSERT_TRUE(Templates::AddFromText(
-        "Templates/TestPause.json",
-        R"({"GamePause": {"name": "GamePause", "components": [{"type": "UIBoxBase"}]}})"));
-    SetUp();
-    ui = GameUIManager::Instance;
     ASSERT_NE(ui->Module(UISceneModuleType::GamePause), nullptr);
+    ASSERT_NE(ui->Module(UISceneModuleType::GameResume), nullptr);
+    // A tap while paused by something else does nothing.
     data_->IsPause(true);
     hud_->PuaseButtonOnClick();
     EXPECT_EQ(ui->curBoxType, UISceneModuleType::GamePlayerUI);
     data_->IsPause(false);
+
     hud_->PuaseButtonOnClick();
     EXPECT_EQ(ui->curBoxType, UISceneModuleType::GamePause);
     EXPECT_EQ(EventLayerController::Instance->eventLayer(), EventLayer::FirstDialog);
+    EXPECT_TRUE(data_->isPause);
+    Run(0.5f);
+    // The back key is Continue: the countdown runs in real seconds with the run still paused.
+    ui->AndroidBackOnClick();
+    EXPECT_EQ(ui->curBoxType, UISceneModuleType::GameResume);
+    EXPECT_EQ(EventLayerController::Instance->eventLayer(), EventLayer::Nothing);
+    Run(2.9f);
+    EXPECT_TRUE(data_->isPause);
+    Run(0.2f);
+    EXPECT_FALSE(data_->isPause);
+    EXPECT_EQ(ui->curBoxType, UISceneModuleType::GamePlayerUI);
+    EXPECT_EQ(EventLayerController::Instance->eventLayer(), EventLayer::UI);
+    Run(0.5f);
+    EXPECT_FALSE(ui->Module(UISceneModuleType::GamePause)->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->Module(UISceneModuleType::GameResume)->gameObject()->activeSelf());
 }
 
 TEST_F(GamePlayerUIRunTest, HoldingTheFireKeyOnAOneShotGunFiresAtItsCoolDown) {
