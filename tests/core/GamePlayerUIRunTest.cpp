@@ -392,11 +392,13 @@ TEST_F(GamePlayerUIRunTest, PauseStopsTheRunAndContinueResumesItAfterTheCountdow
     EXPECT_EQ(EventLayerController::Instance->eventLayer(), EventLayer::FirstDialog);
     EXPECT_TRUE(data_->isPause);
     Run(0.5f);
-    // The back key is Continue: the countdown runs in real seconds with the run still paused.
-    ui->AndroidBackOnClick();
+    // The back key (Escape) is Continue: the countdown runs in real seconds with the run still paused.
+    engine_.input().InjectKey(SDL_SCANCODE_ESCAPE, true);
+    engine_.RunFrames(1);
+    engine_.input().InjectKey(SDL_SCANCODE_ESCAPE, false);
     EXPECT_EQ(ui->curBoxType, UISceneModuleType::GameResume);
     EXPECT_EQ(EventLayerController::Instance->eventLayer(), EventLayer::Nothing);
-    Run(2.9f);
+    Run(2.85f);
     EXPECT_TRUE(data_->isPause);
     Run(0.2f);
     EXPECT_FALSE(data_->isPause);
