@@ -1,5 +1,7 @@
 #include "app/ComponentTypes.h"
 #include "app/Scenes.h"
+#include "core/GameData.h"
+#include "frontend/GameUIManager.h"
 #include "frontend/GlobalConst.h"
 #include "frontend/LoadingPage.h"
 #include "frontend/UIManager.h"
@@ -45,6 +47,46 @@ TEST(MenuScene, FirstStartShowsTheLoadingPageUntilTheSceneIsReadyThenHandsOver) 
     ASSERT_EQ(states.size(), 2u);
     EXPECT_NE(states[0].find("start  level"), std::string::npos);
     EXPECT_NE(states[1].find("end level"), std::string::npos);
+    GlobalConst::ResetForTests();
+}
+
+TEST(MenuScene, SceneChangesGoThroughTheLoadingPageBothWays) {
+    GlobalConst::ResetForTests();
+    RegisterComponentTypes();
+    Templates::LoadAll();
+    test::ScopedRecordingHost host;
+    Engine engine;
+    Scenes::RegisterAll(engine);
+    PlayerData::Instance().SetSelectedLevel(1);
+    ASSERT_TRUE(engine.LoadSceneNow(Scenes::kMenu));
+    engine.RunFrames(100);
+    ASSERT_NE(LoadingPage::Instance, nullptr);
+    ASSERT_FALSE(LoadingPage::Instance->gameObject()->activeInHierarchy());
+
+    // Menu to run: the page comes up, the game scene loads behind it, and the run starts only once the
+    // scene is ready and the page has run its bar.
+    GlobalConst::SceneName = SceneType::GameScene;
+    LoadingPage::Instance->LoadScene();
+    EXPECT_FALSE(GlobalConst::IsReady);
+    engine.RunFrames(3);
+    EXPECT_EQ(engine.activeSceneName(), Scenes::kGame);
+    EXPECT_TRUE(LoadingPage::Instance->gameObject()->activeInHierarchy());
+    ASSERT_NE(GameData::Instance(), nullptr);
+    EXPECT_TRUE(GameData::Instance()->isPause);  // waiting for the hand-over
+    engine.RunFrames(100);
+    EXPECT_FALSE(LoadingPage::Instance->gameObject()->activeInHierarchy());
+    ASSERT_NE(GameUIManager::Instance, nullptr);
+    EXPECT_EQ(GameUIManager::Instance->curBoxType, UISceneModuleType::GamePlayerUI);
+    EXPECT_FALSE(GameData::Instance()->isPause);  // the hero was born and runs
+
+    // And back to the menus.
+    GlobalConst::SceneName = SceneType::UIScene;
+    LoadingPage::Instance->LoadScene();
+    engine.RunFrames(100);
+    EXPECT_EQ(engine.activeSceneName(), Scenes::kMenu);
+    EXPECT_EQ(GameUIManager::Instance, nullptr);
+    EXPECT_NE(UIManager::Instance, nullptr);
+    EXPECT_FALSE(LoadingPage::Instance->gameObject()->activeInHierarchy());
     GlobalConst::ResetForTests();
 }
 
