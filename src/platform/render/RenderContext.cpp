@@ -443,15 +443,7 @@ void RenderContext::CopyRect(SDL_Texture* texture, BlendMode blend, const Screen
     ++copies_;
 }
 
-void RenderContext::TexturedQuad(SDL_Texture* texture, const glm::mat4& model, glm::vec2 lo, glm::vec2 hi,
-                                 glm::vec2 uvLo, glm::vec2 uvHi, glm::vec4 color, BlendMode blend) {
-    glm::mat4 mv = view_ * model;
-    auto at = [&](float x, float y) { return glm::vec3(mv * glm::vec4(x, y, 0.0f, 1.0f)); };
-    // Texture rows run top to bottom, local y runs bottom to top.
-    Vert quad[4] = {{at(lo.x, lo.y), {uvLo.x, uvHi.y}},
-                    {at(hi.x, lo.y), {uvHi.x, uvHi.y}},
-                    {at(hi.x, hi.y), {uvHi.x, uvLo.y}},
-                    {at(lo.x, hi.y), {uvLo.x, uvLo.y}}};
+void RenderContext::EmitQuad(SDL_Texture* texture, BlendMode blend, const Vert (&quad)[4], const glm::vec4& color) {
     if (color.a <= 0.0f) return;
     ScreenRect rect;
     switch (UprightRect(quad, rect)) {
@@ -464,6 +456,18 @@ void RenderContext::TexturedQuad(SDL_Texture* texture, const glm::mat4& model, g
             EmitPolygon(texture, blend, quad, color);
             return;
     }
+}
+
+void RenderContext::TexturedQuad(SDL_Texture* texture, const glm::mat4& model, glm::vec2 lo, glm::vec2 hi,
+                                 glm::vec2 uvLo, glm::vec2 uvHi, glm::vec4 color, BlendMode blend) {
+    glm::mat4 mv = view_ * model;
+    auto at = [&](float x, float y) { return glm::vec3(mv * glm::vec4(x, y, 0.0f, 1.0f)); };
+    // Texture rows run top to bottom, local y runs bottom to top.
+    Vert quad[4] = {{at(lo.x, lo.y), {uvLo.x, uvHi.y}},
+                    {at(hi.x, lo.y), {uvHi.x, uvHi.y}},
+                    {at(hi.x, hi.y), {uvHi.x, uvLo.y}},
+                    {at(lo.x, hi.y), {uvLo.x, uvLo.y}}};
+    EmitQuad(texture, blend, quad, color);
 }
 
 int RenderContext::SpriteBucketPixels(const glm::mat4& model, glm::vec2 size) const {
@@ -763,18 +767,7 @@ void RenderContext::DrawQuad(const std::array<glm::vec3, 4>& corners, SDL_Textur
     Vert quad[4];
     for (int i = 0; i < 4; ++i)
         quad[i] = Vert{glm::vec3(view_ * glm::vec4(corners[i], 1.0f)), uvs[i]};
-    if (color.a <= 0.0f) return;
-    ScreenRect rect;
-    switch (UprightRect(quad, rect)) {
-        case Upright::Hidden:
-            return;
-        case Upright::Yes:
-            CopyRect(texture, blend, rect, color);
-            return;
-        case Upright::No:
-            EmitPolygon(texture, blend, quad, color);
-            return;
-    }
+    EmitQuad(texture, blend, quad, color);
 }
 
 }  // namespace hl

@@ -186,6 +186,8 @@ class RenderContext {
     void CopyRect(SDL_Texture* texture, BlendMode blend, const ScreenRect& rect, const glm::vec4& color);
     void ApplyPendingClear();
     void UseBatch(SDL_Texture* texture, BlendMode blend);
+    // A quad in camera space: copied when it lands upright on screen, else drawn as triangles.
+    void EmitQuad(SDL_Texture* texture, BlendMode blend, const Vert (&quad)[4], const glm::vec4& color);
     void TexturedQuad(SDL_Texture* texture, const glm::mat4& model, glm::vec2 lo, glm::vec2 hi,
                       glm::vec2 uvLo, glm::vec2 uvHi, glm::vec4 color, BlendMode blend);
     // Builds the outline of a shape into scratch_ (local units).
