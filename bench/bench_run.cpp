@@ -51,10 +51,9 @@
 extern "C" char __executable_start;
 
 // ---- Counting allocator -------------------------------------------------------------------------------
+#include "CountingAllocator.h"
 
 namespace {
-
-std::atomic<long long> g_allocations{0};
 
 // Tracing: while on, each allocation's call stack is tallied (the tally itself uses malloc, never new).
 constexpr int kTraceDepth = 10;
@@ -64,7 +63,6 @@ struct Trace {
     long long count = 0;
 };
 bool g_traceWanted = false;  // --trace-allocs
-bool g_tracing = false;      // on during measured frames only
 bool g_inTrace = false;
 Trace* g_traces = nullptr;
 int g_traceCount = 0;
@@ -97,76 +95,7 @@ void RecordTrace() {
     g_inTrace = false;
 }
 
-void* Allocate(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (g_tracing) RecordTrace();
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t n, std::align_val_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (g_tracing) RecordTrace();
-    std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (n + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-
 }  // namespace
-
-// The replacements pair malloc with free; the compiler cannot see that across the replaced operators.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(n);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(n);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-    return AllocateAligned(n, a);
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-    return AllocateAligned(n, a);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace hl {
 namespace {
@@ -244,7 +173,7 @@ SteadyFigures PlaySteadyStretch(int level) {
     StartRun(engine, level);
     for (int i = 0; i < kSteadyFrom; ++i)
         PlayFrame(engine);
-    g_tracing = g_traceWanted;
+    g_onAllocation = g_traceWanted ? RecordTrace : nullptr;
     auto start = Clock::now();
     for (int i = kSteadyFrom; i < kSteadyTo; ++i) {
         long long before = g_allocations.load(std::memory_order_relaxed);
@@ -255,7 +184,7 @@ SteadyFigures PlaySteadyStretch(int level) {
         f.maxInFrame = std::max(f.maxInFrame, made);
     }
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    g_tracing = false;
+    g_onAllocation = nullptr;
     f.frames = kSteadyTo - kSteadyFrom;
     if (g_outcomes) {
         if (GameData* data = GameData::Instance())
