@@ -4,6 +4,7 @@
 //  - the steady state of a run of levels 1, 2, 3 and the endless mode: seconds 60 to 180 of game
 //    time, as a multiple of real time.
 // Each figure is the median of a few repeats; run it pinned to one core for figures worth comparing.
+#include "BenchRun.h"
 #include "app/ComponentTypes.h"
 #include "app/HeroBot.h"
 #include "app/Scenes.h"
@@ -48,20 +49,8 @@ std::filesystem::path RunFolder() {
 
 // Starts a fresh bot run of `level` (0 is the endless mode) in `engine`, with a fresh save.
 void StartRun(Engine& engine, int level, uint64_t seed) {
-    const std::filesystem::path dir = RunFolder();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    DataFolder::Set(dir.string());
-    PlayerPrefs::Reload();
-    PlayerData::ResetInstance();
-    Random::InitState(seed);
-    GlobalConst::ResetForTests();
-    GlobalConst::FirstIn = true;
-    RegisterComponentTypes();
-    Templates::LoadAll();
+    bench::PrepareRun(RunFolder(), seed, level);
     Scenes::RegisterAll(engine);
-    PlayerData::Instance().SetGameMode(level == 0 ? "WuJin" : "Level");
-    if (level > 0) PlayerData::Instance().SetSelectedLevel(level);
     HeroBot::enabled = true;
     engine.LoadSceneNow(Scenes::kGame);
 }

@@ -3,6 +3,7 @@
 // and a window without an accelerated renderer take. The run is played until it is busy, then every
 // frame is simulated untimed and drawn timed. Prints the per-frame draw time at the median and the 99th
 // percentile beside what a 120 Hz screen leaves for drawing.
+#include "BenchRun.h"
 #include "app/ComponentTypes.h"
 #include "app/HeroBot.h"
 #include "app/Scenes.h"
@@ -46,19 +47,8 @@ std::filesystem::path RunFolder() {
 }
 
 void StartEndlessRun(Engine& engine) {
-    const std::filesystem::path dir = RunFolder();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    DataFolder::Set(dir.string());
-    PlayerPrefs::Reload();
-    PlayerData::ResetInstance();
-    Random::InitState(1);
-    GlobalConst::ResetForTests();
-    GlobalConst::FirstIn = true;
-    RegisterComponentTypes();
-    Templates::LoadAll();
+    bench::PrepareRun(RunFolder(), 1, 0);
     Scenes::RegisterAll(engine);
-    PlayerData::Instance().SetGameMode("WuJin");
     HeroBot::enabled = true;
     engine.LoadSceneNow(Scenes::kGame);
 }

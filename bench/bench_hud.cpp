@@ -3,6 +3,7 @@
 // 1280 x 720 (range 1) or not drawn (range 0). Prints the time and the heap allocations per frame; the
 // difference is the HUD's share (its counters rewrite their text only when the number shown changes, and that
 // allocates nothing).
+#include "BenchRun.h"
 #include "app/ComponentTypes.h"
 #include "app/HeroBot.h"
 #include "app/Scenes.h"
@@ -38,16 +39,7 @@ void BM_HudFrame(benchmark::State& state) {
     const bool shown = state.range(0) != 0;
     const bool draw = state.range(1) != 0;
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hordeline-bench-hud";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    DataFolder::Set(dir.string());
-    PlayerPrefs::Reload();
-    PlayerData::ResetInstance();
-    Random::InitState(1);
-    GlobalConst::ResetForTests();
-    GlobalConst::FirstIn = true;
-    RegisterComponentTypes();
-    Templates::LoadAll();
+    bench::PrepareRun(dir, 1, -1);
     HeroBot::enabled = false;
     DisplayConfig dc;
     dc.headless = true;

@@ -14,6 +14,7 @@
 //   --outcomes                also prints how each run ended (kills, score, coins, distance), to check
 //                             that a change meant for speed left play alone
 // Other arguments go to Google Benchmark.
+#include "BenchRun.h"
 #include "app/ComponentTypes.h"
 #include "app/HeroBot.h"
 #include "app/Scenes.h"
@@ -121,22 +122,9 @@ std::filesystem::path RunFolder(int level) {
 // Starts a fresh run of `level` (0 is the endless mode) in `engine`, with a fresh save and log in its own
 // folder, as `hordeline --scene game --bot` does.
 void StartRun(Engine& engine, int level) {
-    const std::filesystem::path dir = RunFolder(level);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    DataFolder::Set(dir.string());
     // The game keeps a log file of everything; lines written to it cost what they cost in a real run.
-    Log::Init(DataFolder::File("hordeline.log").string(), true);
-    PlayerPrefs::Reload();
-    PlayerData::ResetInstance();
-    Random::InitState(1);
-    GlobalConst::ResetForTests();
-    GlobalConst::FirstIn = true;
-    RegisterComponentTypes();
-    Templates::LoadAll();
+    bench::PrepareRun(RunFolder(level), 1, level, true);
     Scenes::RegisterAll(engine);
-    PlayerData::Instance().SetGameMode(level == 0 ? "WuJin" : "Level");
-    if (level > 0) PlayerData::Instance().SetSelectedLevel(level);
     if (g_weapon) {
         PlayerData::Instance().UpdateWeaponState(g_weapon);
         PlayerData::Instance().SetEquipWeaponState({g_weapon});
