@@ -264,6 +264,8 @@ void GamePlayerUIControllor::Init() {
         return;
     }
     PlayerData& save = PlayerData::Instance();
+    // The boss warning's text table is read now, not in the middle of the fight when a boss appears.
+    BossDescData::Instance();
     if (IconSprite) IconSprite->sprite.SetName(ModelData::Instance().GetPlayerIcon(data->selectedModelId));
     coinCount = data->curCoin();
     scoreCount = static_cast<int>(data->curScore());
