@@ -1,5 +1,6 @@
 // The HUD's run rules in a whole game scene started from the command line: the energy bar, health.
 #include "app/ComponentTypes.h"
+#include "app/HeroBot.h"
 #include "app/HeroInput.h"
 #include "app/Scenes.h"
 #include "core/GameData.h"
@@ -35,6 +36,7 @@ class GamePlayerUIRunTest : public ::testing::Test {
     void SetUp() override {
         GlobalConst::ResetForTests();
         GlobalConst::FirstIn = true;  // the scene hands the run over by itself
+        HeroBot::enabled = false;     // the player's own hands (a bot run earlier in this process may have set it)
         RegisterComponentTypes();
         Templates::LoadAll();
         Scenes::RegisterAll(engine_);

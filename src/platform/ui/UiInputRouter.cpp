@@ -342,6 +342,16 @@ void UiInputRouter::Update() {
     Keys();
 }
 
+void UiInputRouter::Awake() {
+    captures_.clear();
+    SetFocus(nullptr, false);
+}
+
+void UiInputRouter::OnDestroy() {
+    captures_.clear();
+    SetFocus(nullptr, false);
+}
+
 void UiInputRouter::OnDisable() {
     CancelAll();
     hovered_ = nullptr;

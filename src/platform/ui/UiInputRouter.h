@@ -44,8 +44,11 @@ class UiInputRouter : public Component {
     // Ends every press without a click (a screen change, the pause).
     static void CancelAll();
 
+    // A new scene's router starts from no presses and no focus: the last scene's items are gone.
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     struct Capture {
