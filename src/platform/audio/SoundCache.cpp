@@ -191,12 +191,16 @@ int SoundCache::Prune(const std::vector<Key>& keep) const {
     std::set<std::string> names;
     for (const Key& k : keep)
         names.insert(k.Name() + kExtension);
+    // A temporary file of this process may be a write in flight on another thread; only one left by an
+    // earlier (killed) process is debris. The data folder's lock keeps other live games out.
+    const std::string ours = "." + std::to_string(::getpid()) + "-";
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
         const std::string ext = p.extension().string();
-        if ((ext == kExtension && !names.count(p.filename().string())) || ext == ".tmp") {
+        const bool leftover = ext == ".tmp" && p.filename().string().find(ours) == std::string::npos;
+        if ((ext == kExtension && !names.count(p.filename().string())) || leftover) {
             std::error_code rm;
             if (fs::remove(p, rm)) ++removed;
         }
