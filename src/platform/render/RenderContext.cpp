@@ -1,6 +1,7 @@
 #include "platform/render/RenderContext.h"
 
 #include "platform/engine/Log.h"
+#include "platform/render/Utf8.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteCache.h"
@@ -719,23 +720,27 @@ void RenderContext::DrawText(std::string_view text, const glm::mat4& model, floa
 void RenderContext::DrawGlyphRun(std::string_view text, const glm::mat4& model, float fontSize, glm::vec4 color,
                                  TextAlign align, const TextDecoration& decoration) {
     if (text.empty() || fontSize <= 0.0f || color.a <= 0.0f) return;
-    auto glyphLength = [](unsigned char c) -> size_t {
-        return c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    };
+    // Each character is measured once: the widths place the run and then advance along it.
+    constexpr size_t kKept = 64;
+    std::array<float, kKept> widths{};
     float total = 0.0f;
-    for (size_t i = 0; i < text.size();) {
-        const size_t n = std::min(glyphLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        total += MeasureText(text.substr(i, n), fontSize).x;
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        const size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        const float w = MeasureText(text.substr(i, n), fontSize).x;
+        if (count < kKept) widths[count] = w;
+        total += w;
         i += n;
     }
     float x = align == TextAlign::Left ? 0.0f : align == TextAlign::Center ? -0.5f * total : -total;
-    for (size_t i = 0; i < text.size();) {
-        const size_t n = std::min(glyphLength(static_cast<unsigned char>(text[i])), text.size() - i);
+    count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        const size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
         const std::string_view glyph = text.substr(i, n);
         const glm::mat4 at = model * glm::mat4(1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f,
                                                x, 0.0f, 0.0f, 1.0f);
         DrawText(glyph, at, fontSize, color, TextAlign::Left, decoration);
-        x += MeasureText(glyph, fontSize).x;
+        x += count < kKept ? widths[count] : MeasureText(glyph, fontSize).x;
         i += n;
     }
 }

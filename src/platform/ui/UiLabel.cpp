@@ -3,6 +3,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/render/Utf8.h"
 #include "platform/ui/UiClipScope.h"
 #include "platform/ui/UiScrollArea.h"
 
@@ -13,14 +14,6 @@
 namespace hl {
 
 namespace {
-
-// The byte length of the UTF-8 sequence starting with this byte (1 for anything malformed).
-size_t CodepointLength(unsigned char c) {
-    if (c >= 0xF0 && c < 0xF8) return 4;
-    if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
-    if (c >= 0xC0) return 2;
-    return 1;
-}
 
 std::string PathOf(const GameObject* go) {
     std::string path = go->name;
@@ -45,7 +38,7 @@ void UiLabel::WrapLines(std::string_view text, float width, const std::function<
             size_t lastSpace = std::string_view::npos;  // where a break between words may go
             size_t i = 0;
             while (i < para.size()) {
-                const size_t len = std::min(CodepointLength(static_cast<unsigned char>(para[i])), para.size() - i);
+                const size_t len = std::min(Utf8SequenceLength(static_cast<unsigned char>(para[i])), para.size() - i);
                 const std::string_view candidate = para.substr(lineStart, i + len - lineStart);
                 if (i > lineStart && measure(candidate) > width) {
                     size_t breakAt = i;
