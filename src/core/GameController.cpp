@@ -9,6 +9,7 @@
 #include "core/PlayerParticleControllor.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/GlobalConst.h"
+#include "frontend/LoadingPage.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/Log.h"
 #include "platform/host/CollectInfoEvent.h"
@@ -146,6 +147,27 @@ void GameController::Win() {
     AudioManger::Instance().StopMusic();
     data->IsWin = true;
     data->isPause = true;
+}
+
+void GameController::RestartGame() {
+    GlobalConst::SceneName = SceneType::GameScene;
+    if (LoadingPage::Instance)
+        LoadingPage::Instance->LoadScene();
+    else
+        Log::Error("GameController.RestartGame: there is no loading page to load the game scene");
+}
+
+void GameController::RestartWithStrength() {
+    PlayerData& save = PlayerData::Instance();
+    if (save.GetItemNum(PlayerData::ItemType::Strength) >= 1) {
+        save.ReduceItemNum(PlayerData::ItemType::Strength, 1);
+        RestartGame();
+        return;
+    }
+    if (GameUIManager::Instance)
+        GameUIManager::Instance->ShowModule(UISceneModuleType::Strength);
+    else
+        Log::Error("GameController.RestartWithStrength: the game scene has no GameUIManager");
 }
 
 }  // namespace hl

@@ -32,6 +32,11 @@ class GameController : public Component {
     // The level's main mission is complete. Pauses without the pause event: the enemies are recycled
     // rather than paused, and the music is stopped rather than paused.
     void Win();
+    // Loads the game scene anew through the loading page: a fresh run with fresh objects.
+    void RestartGame();
+    // A restart that costs one stamina point: with stamina, spends one and restarts; without, opens the
+    // stamina module, which runs this step again once the player has stamina.
+    void RestartWithStrength();
 
     void Awake() override;
     void Start() override;
