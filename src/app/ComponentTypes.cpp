@@ -2,6 +2,7 @@
 
 #include "app/DirectRunStart.h"
 #include "app/HeroBot.h"
+#include "app/RebornBot.h"
 #include "app/HeroInput.h"
 #include "app/StreetScroller.h"
 #include "app/UiGallery.h"
@@ -46,6 +47,7 @@ void RegisterComponentTypes() {
     RegisterHeroComponents();
     ComponentRegistry::Register<HeroInput>("HeroInput");
     ComponentRegistry::Register<HeroBot>("HeroBot");
+    ComponentRegistry::Register<RebornBot>("RebornBot");
     RegisterHudComponents();
     ComponentRegistry::Register<DirectRunStart>("DirectRunStart");
     ComponentRegistry::Register<SDK>("SDK");

@@ -128,6 +128,13 @@ void GameController::Dead() {
     AudioManger::Instance().PlaySound(SoundName::Dead);
     data->IsPause(true);
     Tweens::PauseAll();
+    if (GameUIManager* ui = GameUIManager::Instance) {
+        // The host's paid version has no revive offer: straight to the result.
+        ui->ShowModule(PlayerData::Instance().GetIsAdPayVersion() ? UISceneModuleType::GameEndingScore
+                                                                  : UISceneModuleType::GameReborn);
+    } else {
+        Log::Error("GameController.Dead: the game scene has no GameUIManager to show the revive offer");
+    }
     CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Dead,
                                 {"选择关卡", std::to_string(PlayerData::Instance().GetSelectedLevel())});
 }

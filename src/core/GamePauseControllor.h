@@ -1,6 +1,8 @@
 #pragma once
 // The pause menu: showing it pauses the run; Continue (or the back key) hides it and hands over to the
-// resume countdown. The controls of the keyboard and gamepad are listed on it.
+// resume countdown. Restart starts the level afresh for a stamina point (or opens the stamina screen),
+// and the menu button leaves the run for the main menu; neither grants anything of the run. The
+// controls of the keyboard and gamepad are listed on it.
 #include "frontend/UIBoxBase.h"
 
 namespace hl {
@@ -14,8 +16,17 @@ class GamePauseControllor : public UIBoxBase {
     void Hide() override;
     void Back() override;
     void ContinueOnClick();
+    void RestartOnClick();
+    void BackToMenuOnClick();
+
+    // A scene change has been asked for from this menu: its buttons do nothing more.
+    bool leaving() const { return leaving_; }
 
     void OnDestroy() override;
+
+  private:
+    void Bind(const char* name, void (GamePauseControllor::*handler)());
+    bool leaving_ = false;
 };
 
 }  // namespace hl

@@ -3,6 +3,7 @@
 #include "core/DialogBox.h"
 #include "core/GamePauseControllor.h"
 #include "core/GamePlayerUIControllor.h"
+#include "core/GameRebornControllor.h"
 #include "core/GameResumeControllor.h"
 #include "core/NotEnoughTip.h"
 #include "core/PlayerSkillItemData.h"
@@ -14,6 +15,7 @@ void RegisterHudComponents() {
     ComponentRegistry::Register<GamePlayerUIControllor>("GamePlayerUIControllor");
     ComponentRegistry::Register<GamePauseControllor>("GamePauseControllor");
     ComponentRegistry::Register<GameResumeControllor>("GameResumeControllor");
+    ComponentRegistry::Register<GameRebornControllor>("GameRebornControllor");
     ComponentRegistry::Register<PlayerSkillItemData>("PlayerSkillItemData");
     ComponentRegistry::Register<DialogBox>("DialogBox");
     ComponentRegistry::Register<NotEnoughTip>("NotEnoughTip");

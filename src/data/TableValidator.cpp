@@ -1,6 +1,7 @@
 #include "data/TableValidator.h"
 
 #include "combat/WeaponData.h"
+#include "core/RunSettings.h"
 
 #include "data/BossDescData.h"
 #include "data/EnvironmentItemData.h"
@@ -57,6 +58,8 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<WeaponData>(problems);
     // Across tables: ids, contents and templates of the levels.
     LevelContentValidator::Validate(problems);
+    // The run-end settings document.
+    RunSettings::Validate(problems);
     return problems.size() == before;
 }
 

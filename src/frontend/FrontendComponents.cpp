@@ -3,6 +3,8 @@
 #include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/LoadingPage.h"
+#include "frontend/LockTipControllor.h"
+#include "frontend/StrengthControllor.h"
 #include "frontend/TranslucentUIMaskManager.h"
 #include "frontend/UIBoxBase.h"
 #include "frontend/UIBoxTween.h"
@@ -29,6 +31,8 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<UIManager>("UIManager");
     ComponentRegistry::Register<GameUIManager>("GameUIManager");
     ComponentRegistry::Register<LoadingPage>("LoadingPage");
+    ComponentRegistry::Register<StrengthControllor>("StrengthControllor");
+    ComponentRegistry::Register<LockTipControllor>("LockTipControllor");
     ComponentRegistry::Register<UiEventCamera>("UiEventCamera");
     ComponentRegistry::Register<UiInputRouter>("UiInputRouter");
     ComponentRegistry::Register<UiTouchable>("UiTouchable");

@@ -18,6 +18,9 @@ ModuleTier ModuleTier::Of(UISceneModuleType type) {
         case T::WeaponDetail:
         case T::Achievement:
         case T::SignInReward:
+        // The stamina and lock notices open over a first dialog (the pause menu, the level information).
+        case T::Strength:
+        case T::LockTip:
             return {ModuleTierKind::SecondDialog, EventLayer::SecondDialog, 12, 40, true, false};
         case T::ZorvanZhaohuan:
         case T::DailyMissionReward:
