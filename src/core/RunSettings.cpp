@@ -41,8 +41,8 @@ void ReadText(const Json& doc, const std::string& key, std::string& out, std::ve
 
 }  // namespace
 
-const RunSettings& RunSettings::Instance() {
-    static const RunSettings settings = [] {
+RunSettings& RunSettings::Instance() {
+    static RunSettings settings = [] {
         if (!Resources::Exists(kResource)) {
             Log::Error("{}: missing; the run-end settings keep their defaults", kResource);
             return RunSettings{};

@@ -28,8 +28,8 @@ class RunSettings {
     int strengthJewelPrice = 10;  // jewels for one purchase of stamina
     int strengthBuyCount = 5;     // stamina points one purchase gives
 
-    // The settings of the shipped file, read once.
-    static const RunSettings& Instance();
+    // The settings of the shipped file, read once (tests may change them).
+    static RunSettings& Instance();
     // Settings from a document's text; each problem is logged and, when `problems` is given, listed
     // there as "Data/RunSettings: key: what is wrong".
     static RunSettings FromText(const std::string& text, std::vector<std::string>* problems = nullptr);

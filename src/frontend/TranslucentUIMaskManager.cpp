@@ -72,7 +72,8 @@ void TranslucentUIMaskManager::Fade(UiSprite* sprite, const char* tweenId, glm::
     }
     auto& tw = Tweens::Color(
         sprite, [sprite] { return sprite->color; }, [sprite](const glm::vec4& c) { sprite->color = c; }, to, time);
-    tw.SetId(tweenId).SetUnscaled();
+    // Bound to the sprite: a scene change inside the fade takes the tween with it.
+    tw.SetId(tweenId).SetUnscaled().BindTo(go);
     if (to.a <= 0.0f) tw.OnComplete([go] { go->SetActive(false); });
 }
 
