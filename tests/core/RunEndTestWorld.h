@@ -46,6 +46,7 @@ class RunEndTestWorld : public ::testing::Test {
         GlobalConst::FirstIn = true;
         HeroBot::enabled = false;
         RegisterComponentTypes();
+        Templates::Clear();  // the shipped templates, not a fixture an earlier test left behind
         Templates::LoadAll();
         Scenes::RegisterAll(engine_);
         PlayerData& save = PlayerData::Instance();

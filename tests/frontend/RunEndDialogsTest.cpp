@@ -24,6 +24,7 @@ class RunEndDialogsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterComponentTypes();
+        Templates::Clear();  // the shipped templates, not a fixture an earlier test left behind
         Templates::LoadAll();
         StrengthClock::nowOverride = kNow;
     }
