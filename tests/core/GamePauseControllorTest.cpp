@@ -94,6 +94,24 @@ TEST_F(GamePauseControllorTest, WithoutStaminaTheStaminaScreenHoldsTheRestartUnt
     EXPECT_FALSE(GameData::Instance()->isPause);
 }
 
+TEST_F(GamePauseControllorTest, TheMenusAndTheStaminaScreensButtonsAnswerTaps) {
+    PlayerData::Instance().SetItemNum(IT::Strength, 0);
+    Pause();
+    Run(0.5f);
+    Tap({-180.0f, -120.0f});  // restart, without stamina
+    ASSERT_TRUE(Front(T::Strength));
+    Run(0.5f);
+    Tap({0.0f, -100.0f});  // buy
+    EXPECT_TRUE(StrengthControllor::Instance->goConfirm->activeSelf());
+    Tap({-85.0f, -110.0f});  // cancel
+    EXPECT_FALSE(StrengthControllor::Instance->goConfirm->activeSelf());
+    Tap({212.0f, 138.0f});  // the close cross: back to the pause menu
+    EXPECT_TRUE(Front(T::GamePause));
+    Run(0.5f);
+    Tap({0.0f, -120.0f});  // continue
+    EXPECT_TRUE(Front(T::GameResume));
+}
+
 TEST_F(GamePauseControllorTest, ClosingTheStaminaScreenKeepsThePauseMenu) {
     PlayerData::Instance().SetItemNum(IT::Strength, 0);
     Pause();

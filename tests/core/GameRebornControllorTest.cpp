@@ -142,6 +142,21 @@ TEST_F(GameRebornControllorTest, ClosingOrTheBackKeyLeadsToTheResultAndEveryDeat
     EXPECT_TRUE(PlayerController::Instance()->isDead);
 }
 
+TEST_F(GameRebornControllorTest, TheOffersButtonsAnswerTapsWhereTheyAreDrawn) {
+    Die();
+    ASSERT_TRUE(Front(T::GameReborn));
+    Run(0.5f);  // its arrival
+    Tap({185.0f, -140.0f});
+    EXPECT_FALSE(data_->isPause);
+    EXPECT_TRUE(Front(T::GamePlayerUI));
+    Run(1.0f);
+    Die();
+    ASSERT_TRUE(Front(T::GameReborn));
+    Run(0.5f);
+    Tap({262.0f, 168.0f});  // the close cross
+    EXPECT_TRUE(Front(T::GameEndingScore));
+}
+
 TEST_F(GameRebornControllorTest, ThePaidHostVersionGoesStraightToTheResult) {
     PlayerData::Instance().SetIsAdPayVersion(true);
     Die();

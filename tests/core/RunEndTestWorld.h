@@ -5,6 +5,7 @@
 #include "app/HeroBot.h"
 #include "app/Scenes.h"
 #include "core/GameData.h"
+#include "core/GamePlayerUIControllor.h"
 #include "core/PlayerController.h"
 #include "core/RunSettings.h"
 #include "core/RunTables.h"
@@ -13,9 +14,12 @@
 #include "frontend/LoadingPage.h"
 #include "frontend/UIBoxBase.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/host/RecordingHost.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiEventCamera.h"
 #include "progress/StrengthClock.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +71,15 @@ class RunEndTestWorld : public ::testing::Test {
     void Die() {
         data_->curHp(0.0f);
         Run(1.4f);
+    }
+    // A tap at canvas coordinates through the UI camera, as a finger or the mouse gives it.
+    void Tap(glm::vec2 canvas) {
+        Camera* cam = GamePlayerUIControllor::Instance()->uiCamera->camera();
+        const glm::vec3 screen = cam->WorldToScreenPoint(glm::vec3(canvas, 0.0f));
+        engine_.input().InjectPointer(1, PointerPhase::Down, glm::vec2(screen));
+        engine_.RunFrames(1, 1.0f / 60.0f);
+        engine_.input().InjectPointer(1, PointerPhase::Up, glm::vec2(screen));
+        engine_.RunFrames(1, 1.0f / 60.0f);
     }
     bool Front(T type) const { return ui_->curBoxType == type; }
     bool Active(T type) const {
