@@ -21,6 +21,7 @@
 #include "platform/render/FigureComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "streaming/RoadComponents.h"
+#include "streaming/SceneryComponents.h"
 #include "streaming/SectionComponents.h"
 
 namespace hl {
@@ -34,6 +35,7 @@ void RegisterComponentTypes() {
     RegisterFigureComponents();
     RegisterRoadComponents();
     RegisterSectionComponents();
+    RegisterSceneryComponents();
     RegisterCombatComponents();
     RegisterProjectileComponents();
     RegisterWeaponComponents();

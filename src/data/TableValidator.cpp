@@ -12,9 +12,11 @@
 #include "data/PlayerSkillData.h"
 #include "data/PropGroupData.h"
 #include "data/PropItemData.h"
+#include "data/RandomPhoneNumData.h"
 #include "data/RewardData.h"
 #include "data/RoadGroupData.h"
 #include "data/SectionData.h"
+#include "data/WordRunDisplayData.h"
 #include "data/ZombieGroupData.h"
 #include "data/ZombieItemData.h"
 #include "data/ZombieRoadData.h"
@@ -55,6 +57,8 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<ZombieItemData>(problems);
     CheckTable<BossDescData>(problems);
     CheckTable<WeaponData>(problems);
+    CheckTable<WordRunDisplayData>(problems);
+    CheckTable<RandomPhoneNumData>(problems);
     // Across tables: ids, contents and templates of the levels.
     LevelContentValidator::Validate(problems);
     return problems.size() == before;
