@@ -105,10 +105,14 @@ std::string WordRunDisplay::DrawPhoneNum() {
     }
     if (!fallbackLogged_) {
         fallbackLogged_ = true;
-        Log::Error("prize ticker on '{}': {} has no 11-character PhoneNum in rows 1..{} after {} draws; "
-                   "showing {}",
-                   gameObject() ? gameObject()->name : std::string("?"),
-                   RandomPhoneNumData::Instance().GetFileName(), PhoneNumAmount, kMaxPhoneDraws, kFallbackPhoneNum);
+        const std::string name = gameObject() ? gameObject()->name : std::string("?");
+        const std::string& table = RandomPhoneNumData::Instance().GetFileName();
+        if (PhoneNumAmount < 1)
+            Log::Error("prize ticker on '{}': PhoneNumAmount is {}, so no row of {} can be drawn; showing {}", name,
+                       PhoneNumAmount, table, kFallbackPhoneNum);
+        else
+            Log::Error("prize ticker on '{}': {} has no 11-character PhoneNum in rows 1..{} after {} draws; showing {}",
+                       name, table, PhoneNumAmount, kMaxPhoneDraws, kFallbackPhoneNum);
     }
     return kFallbackPhoneNum;
 }
