@@ -8,6 +8,8 @@
 #include "platform/engine/Templates.h"
 #include "platform/host/RecordingHost.h"
 #include "platform/render/TextMesh.h"
+#include "platform/tween/Tweens.h"
+#include "progress/PlayerData.h"
 #include "streaming/WordRunDisplay.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,10 @@ TEST(BGManagerTest, TheMenuSceneKeepsItsLivingBackgroundUnderTheManagerAndTheMap
     const float cloudsX = clouds->localPosition().x, balloonsY = balloons->localPosition().y;
     const float lineX = ticker->TextList[0]->transform()->localPosition().x;
     EXPECT_EQ(ticker->TextList[0]->text.rfind("恭喜", 0), 0u);
+    // The save's switch for pulsing effects is on (no host here turns it off): the lit windows breathe.
+    EXPECT_TRUE(PlayerData::Instance().GetPlayBreathingEffectState());
+    EXPECT_TRUE(Tweens::IsTweening("BreathingEffectWindowGlow1_1"));
+    EXPECT_TRUE(Tweens::IsTweening("JellyEffectCampSign"));
     engine.RunFrames(60);
     EXPECT_LT(clouds->localPosition().x, cloudsX);
     EXPECT_GT(balloons->localPosition().y, balloonsY);
