@@ -1,5 +1,5 @@
 // Cost of a menu-scene frame once the scene has settled: the modules built, the background's movers,
-// clouds, balloons, glowing signs and the ticker running. Each frame is either left undrawn (range 0) or
+// clouds, balloons, glowing windows (the host's pulsing effects switched on) and the ticker running. Each frame is either left undrawn (range 0) or
 // drawn offscreen at 1280 x 720 (range 1). Prints the time and the heap allocations per frame; the
 // movers and effects allocate nothing per frame (the ticker builds a line text only when a line wraps).
 #include "BenchRun.h"
@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "CountingAllocator.h"
 
@@ -25,6 +26,10 @@ void BM_MenuFrame(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hordeline-bench-menu";
     bench::PrepareRun(dir, 1, -1);
+    {
+        std::ofstream settings(dir / "host-settings.json");
+        settings << "{\"PlayBreathingEffectState\": true}\n";
+    }
     DisplayConfig dc;
     dc.headless = true;
     dc.size = {1280, 720};
