@@ -59,7 +59,7 @@ TEST(MoveTest, TheTileThatLeavesFirstJumpsTheStripsLengthAfterEachTileOfTravel) 
     }
 }
 
-TEST(MoveTest, AStillStripOrOneGoingUpWrapsNothing) {
+TEST(MoveTest, AStillStripOrAVerticalOneWrapsNothing) {
     Engine engine;
     for (Direction d : {Direction::Up, Direction::Down, Direction::Left}) {
         std::vector<Transform*> tiles;
