@@ -22,6 +22,7 @@
 #include "platform/render/FigureComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "streaming/RoadComponents.h"
+#include "streaming/SceneryComponents.h"
 #include "streaming/SectionComponents.h"
 
 namespace hl {
@@ -35,6 +36,7 @@ void RegisterComponentTypes() {
     RegisterFigureComponents();
     RegisterRoadComponents();
     RegisterSectionComponents();
+    RegisterSceneryComponents();
     RegisterCombatComponents();
     RegisterProjectileComponents();
     RegisterWeaponComponents();

@@ -13,9 +13,11 @@
 #include "data/PlayerSkillData.h"
 #include "data/PropGroupData.h"
 #include "data/PropItemData.h"
+#include "data/RandomPhoneNumData.h"
 #include "data/RewardData.h"
 #include "data/RoadGroupData.h"
 #include "data/SectionData.h"
+#include "data/WordRunDisplayData.h"
 #include "data/ZombieGroupData.h"
 #include "data/ZombieItemData.h"
 #include "data/ZombieRoadData.h"
@@ -56,6 +58,8 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<ZombieItemData>(problems);
     CheckTable<BossDescData>(problems);
     CheckTable<WeaponData>(problems);
+    CheckTable<WordRunDisplayData>(problems);
+    CheckTable<RandomPhoneNumData>(problems);
     // Across tables: ids, contents and templates of the levels.
     LevelContentValidator::Validate(problems);
     // The run-end settings document.

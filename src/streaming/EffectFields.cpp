@@ -1,0 +1,30 @@
+#include "streaming/EffectFields.h"
+
+#include "platform/engine/Fields.h"
+#include "platform/tween/EaseFunctions.h"
+
+#include <string>
+
+namespace hl {
+
+void EffectFields::ReadEase(const Fields& fields, const char* key, Ease& out) {
+    std::string name;
+    if (!fields.Get(key, name)) return;
+    if (!EaseFunctions::Parse(name, out)) fields.Error(key, "unknown easing '" + name + "'");
+}
+
+bool EffectFields::ParseLoopType(std::string_view name, LoopType& out) {
+    if (name == "Restart") out = LoopType::Restart;
+    else if (name == "Yoyo") out = LoopType::Yoyo;
+    else if (name == "Incremental") out = LoopType::Incremental;
+    else return false;
+    return true;
+}
+
+void EffectFields::ReadLoopType(const Fields& fields, const char* key, LoopType& out) {
+    std::string name;
+    if (!fields.Get(key, name)) return;
+    if (!ParseLoopType(name, out)) fields.Error(key, "unknown loop mode '" + name + "' (Restart, Yoyo, Incremental)");
+}
+
+}  // namespace hl
