@@ -4,9 +4,12 @@
 
 #include "data/BossDescData.h"
 #include "data/EnvironmentItemData.h"
+#include "data/HitData.h"
 #include "data/LevelContentValidator.h"
 #include "data/LevelData.h"
 #include "data/LevelRoadData.h"
+#include "data/MissionContentValidator.h"
+#include "data/MissionData.h"
 #include "data/ModelData.h"
 #include "data/ObstacleData.h"
 #include "data/PlayerSkillData.h"
@@ -55,8 +58,11 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<ZombieItemData>(problems);
     CheckTable<BossDescData>(problems);
     CheckTable<WeaponData>(problems);
+    CheckTable<HitData>(problems);
+    CheckTable<MissionData>(problems);
     // Across tables: ids, contents and templates of the levels.
     LevelContentValidator::Validate(problems);
+    MissionContentValidator::Validate(problems);
     return problems.size() == before;
 }
 

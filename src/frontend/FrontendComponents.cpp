@@ -3,6 +3,7 @@
 #include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/LoadingPage.h"
+#include "frontend/TaskItem.h"
 #include "frontend/TranslucentUIMaskManager.h"
 #include "frontend/UIBoxBase.h"
 #include "frontend/UIBoxTween.h"
@@ -38,6 +39,7 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<UiButton>("UiButton");
     ComponentRegistry::Register<UiFocusRing>("UiFocusRing");
     ComponentRegistry::Register<PagePoint>("PagePoint");
+    ComponentRegistry::Register<TaskItem>("TaskItem");
 }
 
 }  // namespace hl
