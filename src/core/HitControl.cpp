@@ -16,13 +16,6 @@
 
 namespace hl {
 
-namespace {
-
-const std::string kHideHit = "HideHit";
-const std::string kLabelScaleEnd = "LabelScaleEnd";
-
-}  // namespace
-
 void HitControl::Load(const Fields& fields) {
     fields.Get("hitInterval", hitInterval);
 }
@@ -112,20 +105,31 @@ void HitControl::ShowHit(int count) {
     if (!hitNumGO) return;
     hitNumGO->SetActive(true);
     Transform* t = hitNumGO->transform();
-    Tweens::KillTarget(t);
+    if (!Pending(countPop_)) Tweens::KillTarget(t);
     // Pops to twice its size at once, then settles.
     t->SetLocalScale(glm::vec3(2.0f));
     ScaleOne();
-    CancelInvoke(kHideHit);
-    Invoke(kHideHit, kCountShowTime, [this] { HideHit(); });
+    hideHitLeft_ = kCountShowTime;
+}
+
+bool HitControl::Pending(const TweenHandle& pop) {
+    const TweenBase* tween = pop.Get();
+    return tween && !tween->IsStarted();
 }
 
 void HitControl::ScaleOne() {
-    if (!hitNumGO) return;
-    Tweens::Scale(hitNumGO->transform(), 1.0f, kCountPopTime).SetEase(Ease::OutExpo);
+    if (!hitNumGO || Pending(countPop_)) return;
+    countPop_ = Tweens::Scale(hitNumGO->transform(), 1.0f, kCountPopTime).SetEase(Ease::OutExpo).Handle();
+}
+
+void HitControl::Update() {
+    const float dt = Time::deltaTime();
+    if (hideHitLeft_ > 0.0f && (hideHitLeft_ -= dt) <= 0.0f) HideHit();
+    if (labelEndLeft_ > 0.0f && (labelEndLeft_ -= dt) <= 0.0f) LabelScaleEnd();
 }
 
 void HitControl::HideHit() {
+    hideHitLeft_ = 0.0f;
     if (hitNumGO) hitNumGO->SetActive(false);
 }
 
@@ -140,14 +144,15 @@ void HitControl::ShowLabel(int count) {
     go->SetActive(true);
     if (labelSprite->sprite.name() != name) labelSprite->sprite.SetName(name);
     Transform* t = go->transform();
-    Tweens::KillTarget(t);
+    const bool pending = Pending(labelPop_);
+    if (!pending) Tweens::KillTarget(t);
     t->SetLocalScale(glm::vec3(0.0f));
-    Tweens::Scale(t, 1.0f, kLabelPopTime).SetEase(Ease::OutExpo);
-    CancelInvoke(kLabelScaleEnd);
-    Invoke(kLabelScaleEnd, kLabelShowTime, [this] { LabelScaleEnd(); });
+    if (!pending) labelPop_ = Tweens::Scale(t, 1.0f, kLabelPopTime).SetEase(Ease::OutExpo).Handle();
+    labelEndLeft_ = kLabelShowTime;
 }
 
 void HitControl::LabelScaleEnd() {
+    labelEndLeft_ = 0.0f;
     if (labelSprite) labelSprite->gameObject()->SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 // level is won, a chain of n >= 3 kills pays n * (n - 1) - 2 points (4 + 6 + ... + (2n - 2)).
 // The window counts game time and stands still while the run is paused.
 #include "platform/engine/Component.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace hl {
 
@@ -55,12 +56,22 @@ class HitControl : public Component {
     void Load(const Fields& fields) override;
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
     Routine HitCountDown();
+    // A pop made earlier in this frame and not yet started takes the new size as its start: several
+    // kills in one frame (a bomb, a cleared road) make one tween, not one each.
+    static bool Pending(const TweenHandle& pop);
 
     RoutineId countDown_ = 0;
+    TweenHandle countPop_;
+    TweenHandle labelPop_;
+    // The scheduled hides, in game seconds (0: none); counted here rather than by named delayed calls
+    // so that a burst of kills reschedules them without touching the heap.
+    float hideHitLeft_ = 0.0f;
+    float labelEndLeft_ = 0.0f;
     bool won_ = false;
     char countBuffer_[16] = {};
 

@@ -4,6 +4,8 @@
 #include "core/HudTestWorld.h"
 #include "data/HitData.h"
 #include "platform/ui/UiLabel.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/UiSprite.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,19 @@ TEST_F(HitControlTest, CountDisplayPopsAndHidesTwoSecondsAfterTheLastKill) {
     EXPECT_TRUE(hit_->hitNumGO->activeSelf());
     Run(0.6f);
     EXPECT_FALSE(hit_->hitNumGO->activeSelf());
+}
+
+TEST_F(HitControlTest, ABurstOfKillsInOneFrameMakesOnePop) {
+    // Warm the tween pool with one ordinary chain first, then let it end.
+    for (int i = 0; i < 3; ++i) hit_->AddKillCount();
+    Run(2.5f);
+    const int pooled = Tweens::Manager().PooledCount();
+    for (int i = 0; i < 12; ++i) hit_->AddKillCount();  // a bomb strike or a cleared road
+    EXPECT_EQ(Tweens::Manager().PooledCount(), pooled);
+    EXPECT_EQ(hit_->countText->text, "12");
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(hit_->hitNumGO->transform()->localScale().x, 1.0f);
+    EXPECT_FALSE(hit_->labelSprite->gameObject()->activeSelf());  // 10 came and went: 12 has no label
 }
 
 class HitDataTest : public ::testing::Test {
