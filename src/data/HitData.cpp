@@ -1,6 +1,7 @@
 #include "data/HitData.h"
 
 #include "data/ConvertTool.h"
+#include "platform/engine/Resources.h"
 
 namespace hl {
 
@@ -42,6 +43,24 @@ const std::string& HitData::SpriteFor(int count) {
 
 std::span<const ColumnSpec> HitData::Columns() const {
     return kColumns;
+}
+
+void HitData::Validate(std::vector<std::string>& problems) const {
+    IData::Validate(problems);
+    int expected = 1;
+    for (const std::string& id : GetRowIds()) {
+        if (id != std::to_string(expected))
+            problems.push_back(GetFileName() + " row " + id + ": rows must be numbered 1, 2, ... in order (expected " +
+                               std::to_string(expected) + ")");
+        ++expected;
+        const std::string sprite = GetProperty("UseSpriteName", id);
+        if (sprite.empty()) {
+            problems.push_back(GetFileName() + " row " + id + ", column UseSpriteName: no sprite named");
+        } else if (!Resources::Exists("Sprites/" + sprite + ".svg")) {
+            problems.push_back(GetFileName() + " row " + id + ", column UseSpriteName: no sprite \"" + sprite +
+                               "\" (Sprites/" + sprite + ".svg)");
+        }
+    }
 }
 
 }  // namespace hl

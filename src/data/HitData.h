@@ -25,6 +25,8 @@ class HitData : public TableBase<HitData> {
     std::vector<int> limitCount;
 
     std::span<const ColumnSpec> Columns() const override;
+    // Besides the columns: rows numbered 1, 2, ... in order, and every label sprite present.
+    void Validate(std::vector<std::string>& problems) const override;
 
   private:
     std::vector<std::string> spriteNames_;

@@ -50,7 +50,9 @@ TEST(MissionDataTest, ContentCheckNamesBrokenMissionsAndComboRows) {
     auto write = [&dir](const char* name, const char* text) {
         std::ofstream(dir.path() / "Data" / name, std::ios::binary) << text;
     };
-    write("HitData.csv", "ID,Count,UseSpriteName\r\n1,3,a\r\n2,0,b\r\n3,x,c\r\n4,-5,d\r\n");
+    write("HitData.csv", "ID,Count,UseSpriteName\r\n1,3,a\r\n2,0,a\r\n3,x,a\r\n4,-5,a\r\n6,8,gone\r\n");
+    std::filesystem::create_directories(dir.path() / "Sprites");
+    std::ofstream(dir.path() / "Sprites" / "a.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
     write("MissionData.csv",
           "ID,MissionType,GameDesc,Desc,Icon\r\n1,KillCount,a,a,i\r\n2,WinHp,b,b,i\r\n3,Points,c,c,i\r\n");
     write("LevelData.csv",
@@ -66,6 +68,8 @@ TEST(MissionDataTest, ContentCheckNamesBrokenMissionsAndComboRows) {
              "Data/HitData row 2, column Count",
              "Data/HitData row 3, column Count",
              "Data/HitData row 4, column Count",
+             "Data/HitData row 6: rows must be numbered 1, 2, ... in order (expected 5)",
+             "Data/HitData row 6, column UseSpriteName: no sprite \"gone\"",
              "Data/MissionData row 3, column MissionType",
              "Data/LevelData row 2, column MissionIdList: mission 9 is not a row of Data/MissionData",
              "Data/LevelData row 3, column MissionNumList: 3 targets for 2 missions",
