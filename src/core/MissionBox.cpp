@@ -5,6 +5,7 @@
 #include "data/LevelData.h"
 #include "data/MissionData.h"
 #include "frontend/GlobalConst.h"
+#include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -225,6 +226,8 @@ void MissionBox::SetCompleteMissionData(MissionStru& m) {
         Tweens::Scale(t, 1.0f, GlobalConst::PlayTime).SetEase(Ease::OutBack);
     }
     ShowCounter(m);
+    // The star is heard as well as seen.
+    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::Star);
     if (GameData* data = GameData::Instance()) {
         data->completeMissionIdList.push_back(m.missionId);
         data->curStarCount(data->curStarCount() + 1);
