@@ -1,8 +1,12 @@
 #include "app/RunReport.h"
 
 #include "core/GameData.h"
+#include "core/GamePlayerUIControllor.h"
+#include "core/HitControl.h"
+#include "core/MissionBox.h"
 #include "core/PlayerController.h"
 #include "frontend/ModuleReport.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Pool.h"
 #include "streaming/CreateRoadManager.h"
 #include "streaming/CreateSectionManager.h"
@@ -55,6 +59,21 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
         run["hp"] = std::round(data->curHp() * 10.0f) / 10.0f;
         run["maxHp"] = data->maxHp;
         run["mp"] = std::round(data->curMp() * 10.0f) / 10.0f;
+        // missions and combos
+        run["stars"] = data->curStarCount();
+        auto& missions = run["missions"];
+        missions = nlohmann::ordered_json::array();
+        GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance();
+        if (MissionBox* box = hud && hud->missionBox ? hud->missionBox->GetComponent<MissionBox>() : nullptr) {
+            for (const MissionStru& m : box->missionList)
+                missions.push_back({{"id", m.missionId}, {"done", m.isComplete}});
+        }
+        if (HitControl* combo = HitControl::Instance()) {
+            auto& combos = run["combos"];
+            combos["chainsPaid"] = combo->chainsPaid;
+            combos["bestChain"] = combo->bestChain;
+            combos["bonusTotal"] = combo->bonusTotal;
+        }
     }
     if (PlayerController* hero = PlayerController::Instance()) {
         auto& h = out["hero"];

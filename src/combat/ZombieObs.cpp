@@ -4,6 +4,7 @@
 #include "combat/ZombieAnimator.h"
 #include "core/GameData.h"
 #include "core/HeroLocator.h"
+#include "core/HitControl.h"
 #include "core/PlayerController.h"
 #include "core/PlayerSelfSkill.h"
 #include "core/RunClock.h"
@@ -342,6 +343,7 @@ void ZombieObs::Dead() {
     // Fruit (DropItemManage.DropFruit with dropFruitArr/dropFruitRateArr) and pickups (DropProp with
     // dropPropArr/dropPropRateArr), each when both of its strings are non-empty, drop here; then the
     // combo counter (HitControl.AddKillCount) counts the kill.
+    if (HitControl* combo = HitControl::Instance()) combo->AddKillCount();
 }
 
 Routine ZombieObs::DisapperAfterDead() {

@@ -5,6 +5,7 @@
 #include "combat/FlyBombManager.h"
 #include "combat/SceneParticleController.h"
 #include "core/GameData.h"
+#include "core/HitControl.h"
 #include "core/PlayerController.h"
 #include "core/PlayerParticleControllor.h"
 #include "frontend/GameUIManager.h"
@@ -149,6 +150,7 @@ void GameController::Reborn() {
 }
 
 void GameController::Win() {
+    if (HitControl* combo = HitControl::Instance()) combo->Win();
     GameData* data = Data("Win");
     if (!data) return;
     AudioManger::Instance().StopMusic();

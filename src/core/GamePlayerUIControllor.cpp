@@ -8,6 +8,7 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/HeroLocator.h"
+#include "core/MissionBox.h"
 #include "core/PlayerController.h"
 #include "core/PlayerParticleControllor.h"
 #include "core/PlayerSkillItemData.h"
@@ -283,6 +284,8 @@ void GamePlayerUIControllor::Init() {
     SetActive(buyBulletButtonGO, save.GetEquipWeaponState().size() >= 2 && !data->isForeverNoLimitBullet);
     // The mission box's contents come with the level's missions; the endless road has none.
     SetActive(missionBox, !save.IsWuJinGameMode());
+    if (missionBox && !save.IsWuJinGameMode())
+        if (MissionBox* box = missionBox->GetComponent<MissionBox>()) box->Init();
 
     if (protectShieldItemData) protectShieldItemData->InitData(PlayerSkillItemType::ProtectShield);
     if (flyBombItemData) flyBombItemData->InitData(PlayerSkillItemType::FlyBomb);

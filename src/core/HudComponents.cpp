@@ -5,6 +5,8 @@
 #include "core/GamePlayerUIControllor.h"
 #include "core/GameRebornControllor.h"
 #include "core/GameResumeControllor.h"
+#include "core/HitControl.h"
+#include "core/MissionBox.h"
 #include "core/NotEnoughTip.h"
 #include "core/PlayerSkillItemData.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -19,6 +21,8 @@ void RegisterHudComponents() {
     ComponentRegistry::Register<PlayerSkillItemData>("PlayerSkillItemData");
     ComponentRegistry::Register<DialogBox>("DialogBox");
     ComponentRegistry::Register<NotEnoughTip>("NotEnoughTip");
+    ComponentRegistry::Register<HitControl>("HitControl");
+    ComponentRegistry::Register<MissionBox>("MissionBox");
 }
 
 }  // namespace hl

@@ -5,9 +5,12 @@
 
 #include "data/BossDescData.h"
 #include "data/EnvironmentItemData.h"
+#include "data/HitData.h"
 #include "data/LevelContentValidator.h"
 #include "data/LevelData.h"
 #include "data/LevelRoadData.h"
+#include "data/MissionContentValidator.h"
+#include "data/MissionData.h"
 #include "data/ModelData.h"
 #include "data/ObstacleData.h"
 #include "data/PlayerSkillData.h"
@@ -60,8 +63,11 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<WeaponData>(problems);
     CheckTable<WordRunDisplayData>(problems);
     CheckTable<RandomPhoneNumData>(problems);
-    // Across tables: ids, contents and templates of the levels.
+    CheckTable<HitData>(problems);
+    CheckTable<MissionData>(problems);
+    // Across tables: ids, contents and templates of the levels, and the levels' missions.
     LevelContentValidator::Validate(problems);
+    MissionContentValidator::Validate(problems);
     // The run-end settings document.
     RunSettings::Validate(problems);
     return problems.size() == before;

@@ -5,6 +5,7 @@
 #include "frontend/LoadingPage.h"
 #include "frontend/LockTipControllor.h"
 #include "frontend/StrengthControllor.h"
+#include "frontend/TaskItem.h"
 #include "frontend/TranslucentUIMaskManager.h"
 #include "frontend/UIBoxBase.h"
 #include "frontend/UIBoxTween.h"
@@ -42,6 +43,7 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<UiButton>("UiButton");
     ComponentRegistry::Register<UiFocusRing>("UiFocusRing");
     ComponentRegistry::Register<PagePoint>("PagePoint");
+    ComponentRegistry::Register<TaskItem>("TaskItem");
 }
 
 }  // namespace hl

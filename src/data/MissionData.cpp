@@ -1,0 +1,35 @@
+#include "data/MissionData.h"
+
+namespace hl {
+
+namespace {
+
+bool IsMissionTypeName(std::string_view cell) {
+    return MissionTypeFromName(cell).has_value();
+}
+
+const ColumnSpec kColumns[] = {
+    {"MissionType", ColumnKind::Text, IsMissionTypeName},
+    {"GameDesc"},
+    {"Desc"},
+    {"Icon"},
+};
+
+}  // namespace
+
+std::optional<MissionType> MissionData::GetMissionType(int Id) const {
+    const std::string* cell = FindCell("MissionType", Id);
+    if (!cell) {
+        ReportBadCell("MissionType", Id, "there is no such mission");
+        return std::nullopt;
+    }
+    auto type = MissionTypeFromName(*cell);
+    if (!type) ReportBadCell("MissionType", Id, "\"" + *cell + "\" is not a mission kind");
+    return type;
+}
+
+std::span<const ColumnSpec> MissionData::Columns() const {
+    return kColumns;
+}
+
+}  // namespace hl
