@@ -1,5 +1,7 @@
 #include "app/RunReport.h"
 
+#include "app/HeroBot.h"
+#include "combat/PropObs.h"
 #include "core/GameData.h"
 #include "core/PlayerController.h"
 #include "frontend/ModuleReport.h"
@@ -55,6 +57,14 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
         run["hp"] = std::round(data->curHp() * 10.0f) / 10.0f;
         run["maxHp"] = data->maxHp;
         run["mp"] = std::round(data->curMp() * 10.0f) / 10.0f;
+        // pickups: collected by kind, and the items the bot used through the HUD's buttons
+        auto& pickups = run["pickups"];
+        pickups = nlohmann::ordered_json::object();
+        for (int kind = 0; kind < kPropKindCount; ++kind) {
+            if (data->pickupCounts[kind] > 0)
+                pickups[PropKindName(static_cast<PropKind>(kind))] = data->pickupCounts[kind];
+        }
+        if (HeroBot::enabled) HeroBot::FillReport(run["botUsed"]);
     }
     if (PlayerController* hero = PlayerController::Instance()) {
         auto& h = out["hero"];

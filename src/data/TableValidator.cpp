@@ -1,5 +1,6 @@
 #include "data/TableValidator.h"
 
+#include "combat/PickupTemplateValidator.h"
 #include "combat/WeaponData.h"
 
 #include "data/BossDescData.h"
@@ -57,6 +58,7 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<WeaponData>(problems);
     // Across tables: ids, contents and templates of the levels.
     LevelContentValidator::Validate(problems);
+    PickupTemplateValidator::Validate(problems);
     return problems.size() == before;
 }
 
