@@ -4,6 +4,8 @@
 #include "core/PlayerController.h"
 #include "platform/audio/AudioManger.h"
 
+#include <algorithm>
+
 namespace hl {
 
 namespace {
@@ -19,7 +21,8 @@ void WeaponProp::GetItem() {
     data->tryUseWeaponId = id;
     // The hero ignores the change during the violent state; the bullets come all the same.
     if (PlayerController* hero = PlayerController::Instance()) hero->ChangeUseWeapon(id);
-    if (data->bulletCount() < kLeastBullets) data->bulletCount(kLeastBullets);
+    // Set even when the stock stays, so the HUD shows the new gun's count rather than the pistol's sign.
+    data->bulletCount(std::max(data->bulletCount(), kLeastBullets));
 }
 
 }  // namespace hl
