@@ -76,6 +76,9 @@ HeroBot::Intent HeroBot::Decide(const View& view, float dt) {
     if (intent.bomb) bombWait_ = kBombWait;
     intent.slowMotion = view.canSlowMotion && view.bossNear;
     intent.buyBullets = view.secondGunDry && view.coins >= GamePlayerUIControllor::buyBulletCoinCost;
+    // The enemy it was backing away from is gone: no reason to back away from a pickup just ahead.
+    if (view.pickupAhead < kPickupAheadReach && view.ahead > kSafeAhead && view.behind > kSafeBehind)
+        retreatLeft_ = 0.0f;
     if (retreatLeft_ > 0.0f) {
         retreatLeft_ -= dt;
         if (retreatLeft_ > 0.0f) {

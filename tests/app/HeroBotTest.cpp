@@ -52,6 +52,17 @@ TEST(HeroBotTest, StepsBackForAMomentThenFightsAgain) {
     EXPECT_TRUE(after.right);
 }
 
+TEST(HeroBotTest, StopsSteppingBackForAPickupAheadOnceNoEnemyIsNear) {
+    HeroBot bot;
+    const HeroBot::View close{2.0f, kNone, 0.2f, true, false, 2.0f};
+    EXPECT_TRUE(bot.Decide(close, 0.1f).left);
+    HeroBot::View cleared;
+    cleared.pickupAhead = 1.0f;
+    const HeroBot::Intent after = bot.Decide(cleared, 0.1f);
+    EXPECT_FALSE(after.left);
+    EXPECT_TRUE(after.right);
+}
+
 TEST(HeroBotTest, TurnsWithOnePressAndLetsGo) {
     HeroBot bot;
     const HeroBot::View behind{kNone, 3.0f, 1.0f, true};
