@@ -9,13 +9,13 @@
 #include "core/GamePlayerUIControllor.h"
 #include "core/PlayerController.h"
 #include "core/PlayerSkillItemData.h"
-#include "progress/PlayerData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "progress/PlayerData.h"
 #include "streaming/CreateSectionManager.h"
 
 #include <nlohmann/json.hpp>
@@ -71,7 +71,8 @@ bool HeroBot::enabled = false;
 HeroBot::Intent HeroBot::Decide(const View& view, float dt) {
     Intent intent;
     if (bombWait_ > 0.0f) bombWait_ -= dt;
-    intent.shield = view.canShield && view.health < kShieldHealth && view.ahead < view.aheadReach + kShieldMargin;
+    intent.shield =
+        view.canShield && view.health < kShieldHealth && view.ahead < view.aheadReach + kShieldMargin;
     intent.bomb = view.canBomb && view.crowd >= kCrowd && bombWait_ <= 0.0f;
     if (intent.bomb) bombWait_ = kBombWait;
     intent.slowMotion = view.canSlowMotion && view.bossNear;
@@ -203,7 +204,8 @@ void HeroBot::LookAtItems(View& view) {
     if (!hud || !data) return;
     // The stock and the player's purses are read only when the bot might want the item.
     if (view.health < kShieldHealth && view.ahead < view.aheadReach + kShieldMargin)
-        view.canShield = !data->IsProtectShield() && !data->isViolentState && Affordable(hud->protectShieldItemData);
+        view.canShield =
+            !data->IsProtectShield() && !data->isViolentState && Affordable(hud->protectShieldItemData);
     if (view.crowd >= kCrowd) view.canBomb = !data->isFlyBombing && Affordable(hud->flyBombItemData);
     if (view.bossNear) view.canSlowMotion = !data->IsBulletTime() && Affordable(hud->bulletTimeItemData);
     view.secondGunDry = !data->isForeverNoLimitBullet && data->bulletCount() <= 0 &&

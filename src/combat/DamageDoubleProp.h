@@ -1,5 +1,6 @@
 #pragma once
-// A damage boost: every shot does 1.3 times its damage for 5 s of unpaused play; another one restarts the 5 s.
+// A damage boost: every shot does 1.3 times its damage for 5 s of unpaused play; another one restarts the 5
+// s.
 #include "combat/PropObs.h"
 
 namespace hl {

@@ -73,7 +73,8 @@ bool HasItemCollider(const Json& root) {
         if (!child.is_object()) continue;
         std::string tag = Tag(child);
         if (tag.empty() && child.contains("template")) {
-            if (const Json* other = Templates::Find(child.value("template", std::string()))) tag = Tag(*other);
+            if (const Json* other = Templates::Find(child.value("template", std::string())))
+                tag = Tag(*other);
         }
         if (tag == "Item" && Carries<Collider>(child)) return true;
     }

@@ -21,16 +21,26 @@ const glm::vec3 kCollectEffectOffset(0.0f, 2.4f, -1.5f);
 
 const char* PropKindName(PropKind kind) {
     switch (kind) {
-        case PropKind::Coin: return "coin";
-        case PropKind::Blood: return "healthBottle";
-        case PropKind::Shield: return "shield";
-        case PropKind::BulletTime: return "slowMotion";
-        case PropKind::FlyBomb: return "bombStrike";
-        case PropKind::Weapon: return "weapon";
-        case PropKind::Badge: return "badge";
-        case PropKind::ColorEgg: return "colourEgg";
-        case PropKind::DamageDouble: return "damageBoost";
-        case PropKind::None: break;
+        case PropKind::Coin:
+            return "coin";
+        case PropKind::Blood:
+            return "healthBottle";
+        case PropKind::Shield:
+            return "shield";
+        case PropKind::BulletTime:
+            return "slowMotion";
+        case PropKind::FlyBomb:
+            return "bombStrike";
+        case PropKind::Weapon:
+            return "weapon";
+        case PropKind::Badge:
+            return "badge";
+        case PropKind::ColorEgg:
+            return "colourEgg";
+        case PropKind::DamageDouble:
+            return "damageBoost";
+        case PropKind::None:
+            break;
     }
     return "pickup";
 }
@@ -59,8 +69,8 @@ bool PropObs::Collect() {
     isActive = false;
     if (hero) {
         Transform* at = hero->transform();
-        SceneParticleController::Play(kCollectEffect, at->position() + kCollectEffectOffset, kCollectEffectTime,
-                                      at);
+        SceneParticleController::Play(kCollectEffect, at->position() + kCollectEffectOffset,
+                                      kCollectEffectTime, at);
     }
     if (kind_ != PropKind::None) ++data->pickupCounts[static_cast<int>(kind_)];
     if (pool) pool->Despawn(go);

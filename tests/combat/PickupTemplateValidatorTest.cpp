@@ -49,28 +49,32 @@ TEST_F(PickupTemplateValidatorTest, NamesEveryPickupTemplateWithoutAKindOrAnItem
           "8,8,missing,Prop_Missing\r\n");
     const std::string item =
         R"({"name": "C", "tag": "Item", "components": [{"type": "BoxCollider", "isTrigger": true}]})";
-    Write("Templates/Props.json",
-          "{\n"
-          R"("Prop_Good": {"components": [{"type": "CoinProp"}], "children": [)" + item + "]},\n" +
-          R"("Prop_Bare": {"components": [{"type": "ItemBase"}], "children": [)" + item + "]},\n" +
-          R"("Prop_NoCollider": {"components": [{"type": "BadgeProp"}]},)" + "\n" +
-          R"("Prop_DeepCollider": {"components": [{"type": "BadgeProp"}], "children": [{"name": "Art", "children": [)" +
-          item + "]}]},\n" +
-          R"("Prop_WrongTag": {"components": [{"type": "ShieldProp"}], "children": [{"name": "C", "tag": "Wall", "components": [{"type": "BoxCollider"}]}]},)" +
-          "\n" + R"("Obstacle_Blade": {"components": [{"type": "KnifeObs"}]},)" + "\n" +
-          R"("Prop_Nothing": {"name": "Prop_Nothing"})" + "\n}\n");
+    Write(
+        "Templates/Props.json",
+        "{\n"
+        R"("Prop_Good": {"components": [{"type": "CoinProp"}], "children": [)" +
+            item + "]},\n" + R"("Prop_Bare": {"components": [{"type": "ItemBase"}], "children": [)" + item +
+            "]},\n" + R"("Prop_NoCollider": {"components": [{"type": "BadgeProp"}]},)" + "\n" +
+            R"("Prop_DeepCollider": {"components": [{"type": "BadgeProp"}], "children": [{"name": "Art", "children": [)" +
+            item + "]}]},\n" +
+            R"("Prop_WrongTag": {"components": [{"type": "ShieldProp"}], "children": [{"name": "C", "tag": "Wall", "components": [{"type": "BoxCollider"}]}]},)" +
+            "\n" + R"("Obstacle_Blade": {"components": [{"type": "KnifeObs"}]},)" + "\n" +
+            R"("Prop_Nothing": {"name": "Prop_Nothing"})" + "\n}\n");
     test::ScopedAssetsRoot root(dir_.path());
     Log::Capture log;
     std::vector<std::string> problems;
     PickupTemplateValidator::Validate(problems);
     const char* expected[] = {
-        "Data/PropItemData row 2, column PrefableName: template \"Prop_Bare\" (Templates/Props.json): carries no "
+        "Data/PropItemData row 2, column PrefableName: template \"Prop_Bare\" (Templates/Props.json): "
+        "carries no "
         "pickup component",
-        "Data/PropItemData row 3, column PrefableName: template \"Prop_NoCollider\" (Templates/Props.json): has no "
+        "Data/PropItemData row 3, column PrefableName: template \"Prop_NoCollider\" (Templates/Props.json): "
+        "has no "
         "collider tagged \"Item\" as a direct child",
         "Data/PropItemData row 4, column PrefableName: template \"Prop_DeepCollider\"",
         "Data/PropItemData row 5, column PrefableName: template \"Prop_WrongTag\"",
-        "Data/PropItemData row 7, column PrefableName: template \"Prop_Nothing\" (Templates/Props.json): carries "
+        "Data/PropItemData row 7, column PrefableName: template \"Prop_Nothing\" (Templates/Props.json): "
+        "carries "
         "no pickup component",
     };
     for (const char* line : expected)
