@@ -2,17 +2,23 @@
 
 #include "combat/KnifeObs.h"
 #include "combat/NailObs.h"
+#include "combat/PropObs.h"
 #include "combat/ZombieObs.h"
 #include "core/CameraFollow.h"
 #include "core/GameData.h"
+#include "core/GamePlayerUIControllor.h"
 #include "core/PlayerController.h"
+#include "core/PlayerSkillItemData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "progress/PlayerData.h"
 #include "streaming/CreateSectionManager.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +43,26 @@ constexpr float kRetreatTime = 0.5f;
 constexpr float kHeroBottom = 0.0f;
 constexpr float kHeroTop = 2.6f;
 constexpr float kHazardLookAhead = 3.5f;
+// Pickups: how far round the hero it looks, how far ahead it walks on to one while an enemy stands
+// further on, and how far back it steps to one when nothing threatens.
+constexpr float kPickupLook = 6.0f;
+constexpr float kPickupAheadReach = 3.0f;
+constexpr float kPickupBehindReach = 4.0f;
+constexpr float kSafeAhead = 12.0f;
+constexpr float kSafeBehind = 8.0f;
+// Items: the shield for a hurt hero about to be reached, a bomb strike on a crowd (and not again for
+// a while: the bombs take time to fall), slow motion for a boss, bullets when the second gun is dry.
+constexpr float kShieldHealth = 0.7f;
+constexpr float kShieldMargin = 2.0f;
+constexpr int kCrowd = 4;
+constexpr float kCrowdReach = 10.0f;
+constexpr float kBombWait = 4.0f;
+constexpr float kBossNear = 18.0f;
+
+bool Affordable(const PlayerSkillItemData* item) {
+    if (!item) return false;
+    return item->itemCount > 0 || PlayerData::Instance().GetItemNum(item->costType) >= item->costCount;
+}
 
 }  // namespace
 
@@ -44,6 +70,16 @@ bool HeroBot::enabled = false;
 
 HeroBot::Intent HeroBot::Decide(const View& view, float dt) {
     Intent intent;
+    if (bombWait_ > 0.0f) bombWait_ -= dt;
+    intent.shield =
+        view.canShield && view.health < kShieldHealth && view.ahead < view.aheadReach + kShieldMargin;
+    intent.bomb = view.canBomb && view.crowd >= kCrowd && bombWait_ <= 0.0f;
+    if (intent.bomb) bombWait_ = kBombWait;
+    intent.slowMotion = view.canSlowMotion && view.bossNear;
+    intent.buyBullets = view.secondGunDry && view.coins >= GamePlayerUIControllor::buyBulletCoinCost;
+    // The enemy it was backing away from is gone: no reason to back away from a pickup just ahead.
+    if (view.pickupAhead < kPickupAheadReach && view.ahead > kSafeAhead && view.behind > kSafeBehind)
+        retreatLeft_ = 0.0f;
     if (retreatLeft_ > 0.0f) {
         retreatLeft_ -= dt;
         if (retreatLeft_ > 0.0f) {
@@ -69,13 +105,22 @@ HeroBot::Intent HeroBot::Decide(const View& view, float dt) {
         return intent;
     }
     turning_ = false;
+    // A pickup just behind, and nothing near to fear: step back for it (facing left as it walks).
+    if (view.pickupBehind < kPickupBehindReach && view.roomBehind && !view.hazardAhead &&
+        view.ahead > kSafeAhead && view.behind > kSafeBehind) {
+        intent.left = true;
+        return intent;
+    }
     if (!view.facesRight) {
         // Nothing close behind any more: face the road again.
         intent.right = true;
         return intent;
     }
     intent.fire = view.ahead < kFireReach;
-    intent.right = view.ahead > kHoldDistance && !view.hazardAhead;
+    // A pickup just ahead is worth the step while the enemy beyond it stays out of reach.
+    const bool pickupFirst = view.pickupAhead < kPickupAheadReach &&
+                             view.ahead > view.pickupAhead + view.aheadReach + kReachMargin + 1.0f;
+    intent.right = (view.ahead > kHoldDistance || pickupFirst) && !view.hazardAhead;
     return intent;
 }
 
@@ -121,6 +166,8 @@ HeroBot::View HeroBot::Look(PlayerController* hero) {
             auto* obs = z->GetComponent<ZombieObs>();
             if (!obs || !obs->isActive) continue;
             const float dx = z->transform()->position().x - x;
+            if (std::abs(dx) <= kCrowdReach) ++view.crowd;
+            if (IsBossType(obs->zombieType) && std::abs(dx) < kBossNear) view.bossNear = true;
             if (dx >= 0.0f) {
                 if (dx < view.ahead) view.aheadReach = obs->attackRange;
                 view.ahead = std::min(view.ahead, dx);
@@ -129,7 +176,58 @@ HeroBot::View HeroBot::Look(PlayerController* hero) {
             }
         }
     }
+    LookForPickups(x, view);
+    LookAtItems(view);
     return view;
+}
+
+void HeroBot::LookForPickups(float heroX, View& view) {
+    Physics::OverlapSphere(glm::vec3(heroX, kHeroTop * 0.5f, 0.0f), kPickupLook, LayerMask::kAll, hits_);
+    for (Collider* c : hits_) {
+        if (!c->enabled() || !c->gameObject()->CompareTag("Item")) continue;
+        const PropObs* prop = c->gameObject()->GetComponentInParent<PropObs>();
+        if (!prop || !prop->isActive) continue;
+        glm::vec3 min, max;
+        c->GetBounds(min, max);
+        const float dx = (min.x + max.x) * 0.5f - heroX;
+        if (dx >= 0.0f) {
+            view.pickupAhead = std::min(view.pickupAhead, dx);
+        } else {
+            view.pickupBehind = std::min(view.pickupBehind, -dx);
+        }
+    }
+}
+
+void HeroBot::LookAtItems(View& view) {
+    GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance();
+    GameData* data = GameData::Instance();
+    if (!hud || !data) return;
+    // The stock and the player's purses are read only when the bot might want the item.
+    if (view.health < kShieldHealth && view.ahead < view.aheadReach + kShieldMargin)
+        view.canShield =
+            !data->IsProtectShield() && !data->isViolentState && Affordable(hud->protectShieldItemData);
+    if (view.crowd >= kCrowd) view.canBomb = !data->isFlyBombing && Affordable(hud->flyBombItemData);
+    if (view.bossNear) view.canSlowMotion = !data->IsBulletTime() && Affordable(hud->bulletTimeItemData);
+    view.secondGunDry = !data->isForeverNoLimitBullet && data->bulletCount() <= 0 &&
+                        data->curUseWeaponId / 100 == 1 && hud->buyBulletButtonGO &&
+                        hud->buyBulletButtonGO->activeInHierarchy();
+    if (view.secondGunDry) view.coins = PlayerData::Instance().GetItemNum(PlayerData::ItemType::Coin);
+}
+
+void HeroBot::Awake() {
+    instance_ = this;
+}
+
+void HeroBot::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void HeroBot::FillReport(nlohmann::ordered_json& out) {
+    const Used used = instance_ ? instance_->used_ : Used{};
+    out["shield"] = used.shield;
+    out["bombStrike"] = used.bomb;
+    out["slowMotion"] = used.slowMotion;
+    out["bulletsBought"] = used.bullets;
 }
 
 void HeroBot::Update() {
@@ -137,6 +235,31 @@ void HeroBot::Update() {
     GameData* data = GameData::Instance();
     if (!enabled || !hero || !data || data->isPause || hero->isDead) return;
     const Intent intent = Decide(Look(hero), Time::deltaTime());
+    Press(intent);
+    if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) {
+        // Through the HUD's own buttons, so every rule of a finger's tap holds.
+        if (intent.shield) {
+            hud->ProtectShieldOnClick();
+            if (data->IsProtectShield()) ++used_.shield;
+        }
+        if (intent.bomb) {
+            hud->FlyBombOnClick();
+            if (data->isFlyBombing) ++used_.bomb;
+        }
+        if (intent.slowMotion) {
+            hud->BulletTimeOnClick();
+            if (data->IsBulletTime()) ++used_.slowMotion;
+        }
+        if (intent.buyBullets) {
+            const int before = data->bulletCount();
+            hud->BuyBulletOnClick();
+            if (data->bulletCount() > before) ++used_.bullets;
+        }
+    }
+}
+
+void HeroBot::Press(const Intent& intent) {
+    PlayerController* hero = PlayerController::Instance();
     if (hero->isTouchLeft != intent.left) hero->SetLeftButtonPressState(intent.left);
     if (hero->isTouchRight != intent.right) hero->SetRightButtonPressState(intent.right);
     if (!intent.fire) {

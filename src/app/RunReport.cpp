@@ -1,5 +1,7 @@
 #include "app/RunReport.h"
 
+#include "app/HeroBot.h"
+#include "combat/PropObs.h"
 #include "core/GameData.h"
 #include "core/GamePlayerUIControllor.h"
 #include "core/HitControl.h"
@@ -74,6 +76,13 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
             combos["bestChain"] = combo->bestChain;
             combos["bonusTotal"] = combo->bonusTotal;
         }
+        // pickups: collected by kind, and the items the bot used through the HUD's buttons
+        auto& pickups = run["pickups"];
+        pickups = nlohmann::ordered_json::object();
+        for (int kind = 0; kind < kPropKindCount; ++kind) {
+            if (data->pickupCounts[kind] > 0)
+                pickups[PropKindName(static_cast<PropKind>(kind))] = data->pickupCounts[kind];
+        if (HeroBot::enabled) HeroBot::FillReport(run["botUsed"]);
     }
     if (PlayerController* hero = PlayerController::Instance()) {
         auto& h = out["hero"];

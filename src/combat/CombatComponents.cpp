@@ -1,11 +1,21 @@
 #include "combat/CombatComponents.h"
 
+#include "combat/BadgeProp.h"
+#include "combat/BloodProp.h"
+#include "combat/BulletTimeProp.h"
+#include "combat/CoinProp.h"
+#include "combat/ColorEggProp.h"
+#include "combat/DamageDoubleProp.h"
+#include "combat/FlyBombProp.h"
 #include "combat/ItemBase.h"
 #include "combat/KnifeObs.h"
 #include "combat/MinotaurObs.h"
 #include "combat/NailObs.h"
 #include "combat/OilDrumObs.h"
+#include "combat/PropObs.h"
+#include "combat/ShieldProp.h"
 #include "combat/SpiderObs.h"
+#include "combat/WeaponProp.h"
 #include "combat/ZombieAnimator.h"
 #include "combat/ZombieObs.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -21,6 +31,16 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<OilDrumObs>("OilDrumObs");
     ComponentRegistry::Register<SpiderObs>("SpiderObs");
     ComponentRegistry::Register<MinotaurObs>("MinotaurObs");
+    ComponentRegistry::Register<PropObs>("PropObs");
+    ComponentRegistry::Register<CoinProp>("CoinProp");
+    ComponentRegistry::Register<BloodProp>("BloodProp");
+    ComponentRegistry::Register<ShieldProp>("ShieldProp");
+    ComponentRegistry::Register<BulletTimeProp>("BulletTimeProp");
+    ComponentRegistry::Register<FlyBombProp>("FlyBombProp");
+    ComponentRegistry::Register<WeaponProp>("WeaponProp");
+    ComponentRegistry::Register<BadgeProp>("BadgeProp");
+    ComponentRegistry::Register<ColorEggProp>("ColorEggProp");
+    ComponentRegistry::Register<DamageDoubleProp>("DamageDoubleProp");
 }
 
 }  // namespace hl

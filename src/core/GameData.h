@@ -90,6 +90,7 @@ class GameData : public Component {
     int selectedModelType = 0;
     OrderedItemCounts RewardDictionary;
     std::vector<int> completeMissionIdList;
+    int pickupCounts[9] = {};  // pickups collected in the run, by PropKind (combat/PropObs.h)
     bool IsWin = false;
     float protectShieldValue = 15.0f;
     float bulletTimeValue = 15.0f;

@@ -1,5 +1,6 @@
 #include "data/TableValidator.h"
 
+#include "combat/PickupTemplateValidator.h"
 #include "combat/WeaponData.h"
 #include "core/RunSettings.h"
 
@@ -70,6 +71,7 @@ bool ValidateTables(std::vector<std::string>& problems) {
     MissionContentValidator::Validate(problems);
     // The run-end settings document.
     RunSettings::Validate(problems);
+    PickupTemplateValidator::Validate(problems);
     return problems.size() == before;
 }
 

@@ -52,12 +52,114 @@ TEST(HeroBotTest, StepsBackForAMomentThenFightsAgain) {
     EXPECT_TRUE(after.right);
 }
 
+TEST(HeroBotTest, StopsSteppingBackForAPickupAheadOnceNoEnemyIsNear) {
+    HeroBot bot;
+    const HeroBot::View close{2.0f, kNone, 0.2f, true, false, 2.0f};
+    EXPECT_TRUE(bot.Decide(close, 0.1f).left);
+    HeroBot::View cleared;
+    cleared.pickupAhead = 1.0f;
+    const HeroBot::Intent after = bot.Decide(cleared, 0.1f);
+    EXPECT_FALSE(after.left);
+    EXPECT_TRUE(after.right);
+}
+
 TEST(HeroBotTest, TurnsWithOnePressAndLetsGo) {
     HeroBot bot;
     const HeroBot::View behind{kNone, 3.0f, 1.0f, true};
     EXPECT_TRUE(bot.Decide(behind, 0.016f).left);
     // The turn has not shown yet: the press is let go rather than held, so the hero does not walk off.
     EXPECT_FALSE(bot.Decide(behind, 0.016f).left);
+}
+
+TEST(HeroBotTest, CollectsPickupsOnItsWayWhenThatIsSafe) {
+    struct Case {
+        const char* what;
+        void (*set)(HeroBot::View&);
+        bool left, right;
+    };
+    const Case cases[] = {
+        {"a pickup just ahead, the enemy well beyond it: walk on to it",
+         [](HeroBot::View& v) { v.ahead = 6.0f, v.aheadReach = 1.5f, v.pickupAhead = 1.5f; }, false, true},
+        {"a pickup just ahead, the enemy right behind it: stand",
+         [](HeroBot::View& v) { v.ahead = 4.0f, v.aheadReach = 1.5f, v.pickupAhead = 1.5f; }, false, false},
+        {"a pickup just ahead, a blade in the way: wait",
+         [](HeroBot::View& v) { v.pickupAhead = 1.5f, v.hazardAhead = true; }, false, false},
+        {"a pickup just behind, nothing near: step back for it", [](HeroBot::View& v) { v.pickupBehind = 2.0f; },
+         true, false},
+        {"a pickup just behind, an enemy coming: go on", [](HeroBot::View& v) { v.pickupBehind = 2.0f, v.ahead = 9.0f; },
+         false, true},
+        {"a pickup just behind, an enemy behind too: go on",
+         [](HeroBot::View& v) { v.pickupBehind = 2.0f, v.behind = 7.0f; }, false, true},
+        {"a pickup just behind, the camera's edge: go on",
+         [](HeroBot::View& v) { v.pickupBehind = 2.0f, v.roomBehind = false; }, false, true},
+        {"a pickup far behind: go on", [](HeroBot::View& v) { v.pickupBehind = 5.0f; }, false, true},
+    };
+    for (const Case& c : cases) {
+        HeroBot bot;
+        HeroBot::View view;
+        c.set(view);
+        const HeroBot::Intent got = bot.Decide(view, 1.0f / 60.0f);
+        EXPECT_EQ(got.left, c.left) << c.what;
+        EXPECT_EQ(got.right, c.right) << c.what;
+    }
+}
+
+TEST(HeroBotTest, UsesTheHudsItemsWhenTheyHelpAndTheHudWouldTakeTheTap) {
+    struct Case {
+        const char* what;
+        void (*set)(HeroBot::View&);
+        bool shield, bomb, slowMotion, buyBullets;
+    };
+    const Case cases[] = {
+        {"nothing to fear: nothing used", [](HeroBot::View&) {}, false, false, false, false},
+        {"hurt, an enemy about to reach: shield",
+         [](HeroBot::View& v) { v.health = 0.5f, v.ahead = 3.0f, v.aheadReach = 1.5f, v.canShield = true; }, true,
+         false, false, false},
+        {"healthy, an enemy about to reach: no shield",
+         [](HeroBot::View& v) { v.health = 0.9f, v.ahead = 3.0f, v.aheadReach = 1.5f, v.canShield = true; },
+         false, false, false, false},
+        {"hurt, the enemy still far: no shield",
+         [](HeroBot::View& v) { v.health = 0.5f, v.ahead = 8.0f, v.aheadReach = 1.5f, v.canShield = true; },
+         false, false, false, false},
+        {"hurt and reached, but no shield to be had",
+         [](HeroBot::View& v) { v.health = 0.5f, v.ahead = 3.0f, v.aheadReach = 1.5f; }, false, false, false,
+         false},
+        {"a crowd of four: bomb strike", [](HeroBot::View& v) { v.crowd = 4, v.canBomb = true; }, false, true,
+         false, false},
+        {"three enemies: no bomb", [](HeroBot::View& v) { v.crowd = 3, v.canBomb = true; }, false, false, false,
+         false},
+        {"a crowd, but no bomb to be had", [](HeroBot::View& v) { v.crowd = 6; }, false, false, false, false},
+        {"a boss near: slow motion", [](HeroBot::View& v) { v.bossNear = true, v.canSlowMotion = true; }, false,
+         false, true, false},
+        {"a boss near, slow motion running or unpaid",
+         [](HeroBot::View& v) { v.bossNear = true; }, false, false, false, false},
+        {"the second gun dry, 200 coins: buy bullets",
+         [](HeroBot::View& v) { v.secondGunDry = true, v.coins = 200; }, false, false, false, true},
+        {"the second gun dry, 199 coins: no", [](HeroBot::View& v) { v.secondGunDry = true, v.coins = 199; },
+         false, false, false, false},
+        {"bullets left, many coins: no", [](HeroBot::View& v) { v.coins = 5000; }, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        HeroBot bot;
+        HeroBot::View view;
+        c.set(view);
+        const HeroBot::Intent got = bot.Decide(view, 1.0f / 60.0f);
+        EXPECT_EQ(got.shield, c.shield) << c.what;
+        EXPECT_EQ(got.bomb, c.bomb) << c.what;
+        EXPECT_EQ(got.slowMotion, c.slowMotion) << c.what;
+        EXPECT_EQ(got.buyBullets, c.buyBullets) << c.what;
+    }
+}
+
+TEST(HeroBotTest, WaitsForOneBombStrikeToFallBeforeTheNext) {
+    HeroBot bot;
+    HeroBot::View crowd;
+    crowd.crowd = 5;
+    crowd.canBomb = true;
+    EXPECT_TRUE(bot.Decide(crowd, 0.5f).bomb);
+    EXPECT_FALSE(bot.Decide(crowd, 0.5f).bomb);
+    EXPECT_FALSE(bot.Decide(crowd, 3.0f).bomb);
+    EXPECT_TRUE(bot.Decide(crowd, 0.6f).bomb);
 }
 
 }  // namespace
