@@ -82,6 +82,7 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
         for (int kind = 0; kind < kPropKindCount; ++kind) {
             if (data->pickupCounts[kind] > 0)
                 pickups[PropKindName(static_cast<PropKind>(kind))] = data->pickupCounts[kind];
+        }
         if (HeroBot::enabled) HeroBot::FillReport(run["botUsed"]);
     }
     if (PlayerController* hero = PlayerController::Instance()) {
