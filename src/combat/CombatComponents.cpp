@@ -1,10 +1,16 @@
 #include "combat/CombatComponents.h"
 
+#include "combat/DropFruit.h"
+#include "combat/DropItem.h"
+#include "combat/DropPower.h"
+#include "combat/DropText.h"
+#include "combat/HurtShowItem.h"
 #include "combat/ItemBase.h"
 #include "combat/KnifeObs.h"
 #include "combat/MinotaurObs.h"
 #include "combat/NailObs.h"
 #include "combat/OilDrumObs.h"
+#include "combat/ShowLabel.h"
 #include "combat/SpiderObs.h"
 #include "combat/ZombieAnimator.h"
 #include "combat/ZombieObs.h"
@@ -21,6 +27,12 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<OilDrumObs>("OilDrumObs");
     ComponentRegistry::Register<SpiderObs>("SpiderObs");
     ComponentRegistry::Register<MinotaurObs>("MinotaurObs");
+    ComponentRegistry::Register<DropFruit>("DropFruit");
+    ComponentRegistry::Register<DropPower>("DropPower");
+    ComponentRegistry::Register<DropItem>("DropItem");
+    ComponentRegistry::Register<HurtShowItem>("HurtShowItem");
+    ComponentRegistry::Register<DropText>("DropText");
+    ComponentRegistry::Register<ShowLabel>("ShowLabel");
 }
 
 }  // namespace hl
