@@ -1,5 +1,6 @@
 #include "app/RunReport.h"
 
+#include "combat/DropItemManage.h"
 #include "core/GameData.h"
 #include "core/PlayerController.h"
 #include "frontend/ModuleReport.h"
@@ -55,6 +56,20 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
         run["hp"] = std::round(data->curHp() * 10.0f) / 10.0f;
         run["maxHp"] = data->maxHp;
         run["mp"] = std::round(data->curMp() * 10.0f) / 10.0f;
+        // drops
+        const DropItemManage::DropCounts& dropped = DropItemManage::Instance().counts();
+        auto& drops = run["drops"];
+        auto& fruit = drops["fruit"];
+        fruit = nlohmann::ordered_json::object();
+        for (const auto& [type, count] : dropped.fruit)
+            fruit[PlayerData::ItemTypeName(type)] = count;
+        drops["pickups"] = dropped.pickups;
+        drops["orbs"] = dropped.orbs;
+        drops["coinTokens"] = dropped.coinTokens;
+        drops["jewelTokens"] = dropped.jewelTokens;
+        drops["damageNumbers"] = dropped.hurtNumbers;
+        drops["words"] = dropped.words;
+        drops["labels"] = dropped.labels;
     }
     if (PlayerController* hero = PlayerController::Instance()) {
         auto& h = out["hero"];
