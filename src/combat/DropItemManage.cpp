@@ -179,16 +179,17 @@ glm::vec3 DropItemManage::EnergyTarget() const {
 int DropItemManage::GetDropIndex(const std::string& dropIdArrStr, const std::string& dropRateArrStr) {
     dropIndex = -1;
     if (!ParseList(dropIdArrStr, dropIdArr) || !ParseList(dropRateArrStr, dropRateArr)) return dropIndex;
-    const int roll = Random::Range(1, 101);
-    double sum = 0.0;
-    for (size_t i = 0; i < dropIdArr.size(); ++i) {
-        if (i < dropRateArr.size()) sum += static_cast<double>(dropRateArr[i]) * 100.0;
-        if (static_cast<double>(roll) <= sum + kRateSlack) {
-            dropIndex = static_cast<int>(i);
-            break;
-        }
-    }
+    dropIndex = IndexForRoll(dropRateArr, dropIdArr.size(), Random::Range(1, 101));
     return dropIndex;
+}
+
+int DropItemManage::IndexForRoll(const std::vector<float>& rates, size_t idCount, int roll) {
+    double sum = 0.0;
+    for (size_t i = 0; i < idCount; ++i) {
+        if (i < rates.size()) sum += static_cast<double>(rates[i]) * 100.0;
+        if (static_cast<double>(roll) <= sum + kRateSlack) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 GameObject* DropItemManage::SpawnOverlay(const std::string& templateName, const glm::vec3& localPos) {

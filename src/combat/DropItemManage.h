@@ -58,6 +58,9 @@ class DropItemManage {
     // Draws from a drop list ("11|12" with "0.2|0.3"): the index of the id that drops, or -1 for none
     // (also for a list that is empty or cannot be read).
     int GetDropIndex(const std::string& dropIdArrStr, const std::string& dropRateArrStr);
+    // The index a roll of 1..100 picks from idCount ids with these rates (a missing rate adds nothing),
+    // or -1 when their sum stays below the roll.
+    static int IndexForRoll(const std::vector<float>& rates, size_t idCount, int roll);
 
     void DropFruit(const glm::vec3& worldPos, const std::string& dropFruitArr, const std::string& dropFruitRateArr);
     void DropProp(const glm::vec3& worldPos, const std::string& dropPropArr, const std::string& dropPropRateArr);
