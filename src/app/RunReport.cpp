@@ -61,8 +61,9 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
         auto& drops = run["drops"];
         auto& fruit = drops["fruit"];
         fruit = nlohmann::ordered_json::object();
-        for (const auto& [type, count] : dropped.fruit)
-            fruit[PlayerData::ItemTypeName(type)] = count;
+        for (const auto& [type, count] : dropped.fruit) {
+            if (count > 0) fruit[PlayerData::ItemTypeName(type)] = count;
+        }
         drops["pickups"] = dropped.pickups;
         drops["orbs"] = dropped.orbs;
         drops["coinTokens"] = dropped.coinTokens;

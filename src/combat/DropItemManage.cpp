@@ -88,6 +88,7 @@ void DropItemManage::Init() {
     dropRateArr.reserve(8);
     scratchName_.reserve(32);
     counts_ = DropCounts{};
+    propTemplates_.clear();
     // The pool sits in the holder, so what it spawns is drawn by the UI camera in the holder's place.
     if (GameObject* holder = FindInScene(kHolderName)) {
         Transform* t = dropItemPool->transform();
@@ -114,6 +115,10 @@ void DropItemManage::Init() {
         if (!ConvertTool::TryParse(row, enemy) || !ParseList(enemies.GetDropPropArr(enemy), dropIdArr)) continue;
         for (int id : dropIdArr) {
             const std::string name = props.GetPrefableName(id);
+            bool known = false;
+            for (const auto& entry : propTemplates_)
+                known = known || entry.first == id;
+            if (!known) propTemplates_.emplace_back(id, name);
             if (Templates::Has(name) && propItemPool->BuiltCount(name) < 2 * kMaxDroppedProps)
                 propItemPool->Prewarm(name, 2 * kMaxDroppedProps);
         }
@@ -122,7 +127,9 @@ void DropItemManage::Init() {
     const RewardData& rewards = RewardData::Instance();
     for (const std::string& id : rewards.GetRowIds()) {
         int row = 0;
-        if (ConvertTool::TryParse(id, row)) prewarm(rewards.GetIconName(row), kPrewarmFruit);
+        if (!ConvertTool::TryParse(id, row) || !Templates::Has(rewards.GetIconName(row))) continue;
+        prewarm(rewards.GetIconName(row), kPrewarmFruit);
+        counts_.fruit[rewards.GetItemType(row)] = 0;  // the tally's entries made ahead
     }
 }
 
@@ -233,7 +240,11 @@ void DropItemManage::DropProp(const glm::vec3& worldPos, const std::string& drop
                               const std::string& dropPropRateArr) {
     if (GetDropIndex(dropPropArr, dropPropRateArr) < 0) return;
     const int id = dropIdArr[static_cast<size_t>(dropIndex)];
-    scratchName_ = PropItemData::Instance().GetPrefableName(id);
+    scratchName_.clear();
+    for (const auto& [propId, name] : propTemplates_) {
+        if (propId == id) scratchName_ = name;
+    }
+    if (scratchName_.empty()) scratchName_ = PropItemData::Instance().GetPrefableName(id);
     if (scratchName_.empty()) {
         Log::Error("Data/ZombieItemData: pickup {} has no template in Data/PropItemData; nothing drops", id);
         return;

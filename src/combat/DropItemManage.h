@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hl {
@@ -108,6 +109,8 @@ class DropItemManage {
 
     DropCounts counts_;
     std::string scratchName_;  // template names looked up per drop, kept to avoid allocating
+    // The template of each pickup id the enemies can drop, read once at Init.
+    std::vector<std::pair<int, std::string>> propTemplates_;
 };
 
 }  // namespace hl

@@ -3,7 +3,9 @@
 #include "combat/DropItem.h"
 #include "combat/DropItemManage.h"
 #include "combat/DropPower.h"
+#include "combat/DropText.h"
 #include "combat/HurtShowItem.h"
+#include "combat/ShowLabel.h"
 #include "data/RewardData.h"
 #include "frontend/FrontendComponents.h"
 #include "platform/ui/UiLabel.h"
@@ -206,6 +208,35 @@ TEST_F(DropItemManageTest, FruitCountsIntoTheRunsTallyAndPickupsLieOnTheRoad) {
     EXPECT_FALSE(items->IsSpawned(coin));
     EXPECT_EQ(holder->transform()->childCount(), 0);
     EXPECT_EQ(drops().counts().pickups, 2);
+}
+
+TEST_F(DropItemManageTest, AWordGrowsAndLeavesAfterTwoSecondsAndABannerSlidesAcross) {
+    drops().DropText("ViolentText");
+    drops().ShowLabel("收集彩蛋");
+    auto words = Out<DropText>();
+    auto banners = Out<ShowLabel>();
+    ASSERT_EQ(words.size(), 1u);
+    ASSERT_EQ(banners.size(), 1u);
+    Transform* word = words[0]->transform();
+    Transform* banner = banners[0]->transform();
+    EXPECT_EQ(banners[0]->coutText->text, "收集彩蛋");
+    EXPECT_FLOAT_EQ(word->localPosition().y, 100.0f);
+    EXPECT_FLOAT_EQ(word->localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(banner->localPosition().x, -600.0f);
+    Run(0.6f);
+    EXPECT_NEAR(word->localScale().x, 2.0f, 0.05f);
+    EXPECT_NEAR(banner->localPosition().x, 0.0f, 0.5f);  // in the middle, holding
+    Run(1.0f);
+    EXPECT_GT(banner->localPosition().x, 300.0f);  // on its way out to the right
+    EXPECT_TRUE(DropPool()->IsSpawned(word->gameObject()));
+    Run(0.5f);
+    EXPECT_TRUE(Out<DropText>().empty());
+    EXPECT_TRUE(Out<ShowLabel>().empty());
+    EXPECT_EQ(drops().counts().words, 1);
+    EXPECT_EQ(drops().counts().labels, 1);
+    // A word without a template shows nothing and breaks nothing.
+    drops().DropText("NoSuchWord");
+    EXPECT_TRUE(Out<DropText>().empty());
 }
 
 }  // namespace
