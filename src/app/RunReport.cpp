@@ -2,6 +2,7 @@
 
 #include "app/HeroBot.h"
 #include "combat/PropObs.h"
+#include "combat/DropItemManage.h"
 #include "core/GameData.h"
 #include "core/GamePlayerUIControllor.h"
 #include "core/HitControl.h"
@@ -84,6 +85,21 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
                 pickups[PropKindName(static_cast<PropKind>(kind))] = data->pickupCounts[kind];
         }
         if (HeroBot::enabled) HeroBot::FillReport(run["botUsed"]);
+        // drops
+        const DropItemManage::DropCounts& dropped = DropItemManage::Instance().counts();
+        auto& drops = run["drops"];
+        auto& fruit = drops["fruit"];
+        fruit = nlohmann::ordered_json::object();
+        for (const auto& [type, count] : dropped.fruit) {
+            if (count > 0) fruit[PlayerData::ItemTypeName(type)] = count;
+        }
+        drops["pickups"] = dropped.pickups;
+        drops["orbs"] = dropped.orbs;
+        drops["coinTokens"] = dropped.coinTokens;
+        drops["jewelTokens"] = dropped.jewelTokens;
+        drops["damageNumbers"] = dropped.hurtNumbers;
+        drops["words"] = dropped.words;
+        drops["labels"] = dropped.labels;
     }
     if (PlayerController* hero = PlayerController::Instance()) {
         auto& h = out["hero"];

@@ -1,9 +1,9 @@
 #include "combat/ColorEggProp.h"
 
+#include "combat/DropItemManage.h"
 #include "combat/PrizeExchangeSetting.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "progress/PlayerData.h"
 
@@ -22,8 +22,7 @@ void ColorEggProp::GetItem() {
     if (!Collect()) return;
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::GetCoin);
     PlayerData::Instance().AddItemNum(PlayerData::ItemType::ColorEgg, 1);
-    // DropItemManage.ShowLabel
-    Log::Info("floating label: 收集彩蛋");
+    DropItemManage::Instance().ShowLabel("收集彩蛋");
 }
 
 }  // namespace hl

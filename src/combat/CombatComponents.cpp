@@ -1,12 +1,16 @@
-#include "combat/CombatComponents.h"
-
 #include "combat/BadgeProp.h"
 #include "combat/BloodProp.h"
 #include "combat/BulletTimeProp.h"
 #include "combat/CoinProp.h"
 #include "combat/ColorEggProp.h"
+#include "combat/CombatComponents.h"
 #include "combat/DamageDoubleProp.h"
+#include "combat/DropFruit.h"
+#include "combat/DropItem.h"
+#include "combat/DropPower.h"
+#include "combat/DropText.h"
 #include "combat/FlyBombProp.h"
+#include "combat/HurtShowItem.h"
 #include "combat/ItemBase.h"
 #include "combat/KnifeObs.h"
 #include "combat/MinotaurObs.h"
@@ -14,6 +18,7 @@
 #include "combat/OilDrumObs.h"
 #include "combat/PropObs.h"
 #include "combat/ShieldProp.h"
+#include "combat/ShowLabel.h"
 #include "combat/SpiderObs.h"
 #include "combat/WeaponProp.h"
 #include "combat/ZombieAnimator.h"
@@ -41,6 +46,12 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<BadgeProp>("BadgeProp");
     ComponentRegistry::Register<ColorEggProp>("ColorEggProp");
     ComponentRegistry::Register<DamageDoubleProp>("DamageDoubleProp");
+    ComponentRegistry::Register<DropFruit>("DropFruit");
+    ComponentRegistry::Register<DropPower>("DropPower");
+    ComponentRegistry::Register<DropItem>("DropItem");
+    ComponentRegistry::Register<HurtShowItem>("HurtShowItem");
+    ComponentRegistry::Register<DropText>("DropText");
+    ComponentRegistry::Register<ShowLabel>("ShowLabel");
 }
 
 }  // namespace hl

@@ -1,5 +1,6 @@
 #include "combat/ZombieObs.h"
 
+#include "combat/DropItemManage.h"
 #include "combat/SceneParticleController.h"
 #include "combat/ZombieAnimator.h"
 #include "core/GameData.h"
@@ -328,21 +329,23 @@ void ZombieObs::Dead() {
     // Daily missions: KillZombie 1 is reported here once they are in the game.
     data->curScore(data->curScore() + static_cast<float>(addScore));
     data->curMp(data->curMp() + static_cast<float>(addMP));
-    // The drops below fly from the enemy's position once drops are in the game (DropItemManage).
-    if (QualitySetting::Level() != DeviceQualityLevel::Low) {
-        // The energy orb: DropItemManage.DropPower. Low-quality devices go without it (the energy counts).
-    }
+    // The drops fly from the enemy's position.
+    DropItemManage& drops = DropItemManage::Instance();
+    const glm::vec3 position = transform()->position();
+    // Low-quality devices go without the energy orb (the energy counts all the same).
+    if (QualitySetting::Level() != DeviceQualityLevel::Low) drops.DropPower(position);
     if (Random::value() <= addCoinRate) {
         data->curCoin(data->curCoin() + addCoin);
-        // The coin drop: DropItemManage.DropItem(Coin, position, addCoin).
+        drops.DropItem(PlayerData::ItemType::Coin, position, addCoin);
     }
     if (Random::value() <= addJewelRate) {
         data->curJewel(data->curJewel() + addJewel);
-        // The jewel drop: DropItemManage.DropItem(Jewel, position, addJewel).
+        drops.DropItem(PlayerData::ItemType::Jewel, position, addJewel);
     }
-    // Fruit (DropItemManage.DropFruit with dropFruitArr/dropFruitRateArr) and pickups (DropProp with
-    // dropPropArr/dropPropRateArr), each when both of its strings are non-empty, drop here; then the
-    // combo counter (HitControl.AddKillCount) counts the kill.
+    if (!dropFruitArr.empty() && !dropFruitRateArr.empty())
+        drops.DropFruit(position, dropFruitArr, dropFruitRateArr);
+    if (!dropPropArr.empty() && !dropPropRateArr.empty()) drops.DropProp(position, dropPropArr, dropPropRateArr);
+    // Then the combo counter counts the kill.
     if (HitControl* combo = HitControl::Instance()) combo->AddKillCount();
 }
 
@@ -374,9 +377,9 @@ bool ZombieObs::BeAttack(float damage, const glm::vec3& hurtPos, bool isCritical
         curMoveSpeed = getShootMoveSpeed;
         if (zombieAnimtor) zombieAnimtor->BeAttack();
     }
-    // The floating damage number (DropItemManage.DropHurtValue at position + (0, 3, 0) with the damage
-    // truncated towards zero, and isCritical) shows here once drops are in the game; the killing hit too.
-    (void)isCritical;
+    // The floating damage number, the killing hit's too: 7.9 shows 7.
+    DropItemManage::Instance().DropHurtValue(transform()->position() + glm::vec3(0.0f, 3.0f, 0.0f),
+                                             static_cast<int>(std::trunc(damage)), isCritical);
     if (hp <= 0.0f) {
         Dead();
     } else {

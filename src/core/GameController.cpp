@@ -2,6 +2,7 @@
 
 #include "combat/BulletManager.h"
 #include "combat/BulletShellManager.h"
+#include "combat/DropItemManage.h"
 #include "combat/FlyBombManager.h"
 #include "combat/SceneParticleController.h"
 #include "core/GameData.h"
@@ -71,6 +72,7 @@ void GameController::InitScene() {
         else
             Log::Error("GameController start-up: the game scene has no GameUIManager");
     });
+    StartStep(step, "DropItemManage.Init", [] { DropItemManage::Instance().Init(); });
     StartStep(step, "BulletManager.Init", [] { BulletManager::Instance().Init(); });
     StartStep(step, "BulletShellManager.Init", [] { BulletShellManager::Instance().Init(); });
     StartStep(step, "CreateRoadManager.Init", [] {

@@ -1,5 +1,6 @@
 #include "core/GamePlayerUIControllor.h"
 
+#include "combat/DropItemManage.h"
 #include "combat/FlyBombManager.h"
 #include "combat/WeaponData.h"
 #include "combat/ZombieObs.h"
@@ -395,7 +396,7 @@ void GamePlayerUIControllor::UpdateMP(float value) {
         const std::string sound = ModelData::Instance().GetZorvanShowSound(data->selectedModelId);
         if (!sound.empty()) AudioManger::Instance().PlaySoundByName(sound);
     }
-    Log::Info("HUD floating text: ViolentText");
+    DropItemManage::Instance().DropText("ViolentText");
     // The transformation takes the shield's place.
     if (shield_) StopProtectShield();
     hero->StartViolentState();

@@ -192,6 +192,40 @@ void CheckBossRows(const BossDescData& table, std::vector<std::string>& problems
     }
 }
 
+// The enemies' drop lists: every fruit a row of the reward table whose icon has a floating template,
+// every pickup a row of the pickup table. Lists that do not parse or differ in length are the enemy
+// table's own column check.
+void CheckDropLists(const ZombieItemData& enemies, const RewardData& rewards, const PropItemData& props,
+                    std::vector<std::string>& problems) {
+    const RowSet fruitRows(rewards);
+    const RowSet propRows(props);
+    std::unordered_set<int> iconsChecked;
+    for (const std::string& id : enemies.GetRowIds()) {
+        for (const char* column : {"DropFruitArr", "DropPropArr"}) {
+            const bool fruit = column[4] == 'F';
+            const std::string list = enemies.GetProperty(column, id);
+            if (list.empty()) continue;
+            for (const std::string& piece : ConvertTool::Split(list, '|')) {
+                int value = 0;
+                if (!ConvertTool::TryParse(piece, value)) continue;
+                const RowSet& target = fruit ? fruitRows : propRows;
+                if (!target.Has(value)) {
+                    problems.push_back(Where(enemies, id, column) + ": " + (fruit ? "fruit " : "pickup ") + piece +
+                                       " is not a row of " + target.Name());
+                    continue;
+                }
+                if (!fruit || !iconsChecked.insert(value).second) continue;
+                const std::string icon = rewards.GetProperty("IconName", piece);
+                if (!Templates::Has(icon)) {
+                    problems.push_back(Where(rewards, piece, "IconName") + ": fruit dropped by " +
+                                       enemies.GetFileName() + " row " + id + " has no template \"" + icon +
+                                       "\" to fly");
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void LevelContentValidator::Validate(std::vector<std::string>& problems) {
@@ -231,6 +265,8 @@ void LevelContentValidator::Validate(std::vector<std::string>& problems) {
     if (propGroups.IsLoaded() && propItems.IsLoaded()) CheckPropGroups(propGroups, problems);
     if (levels.IsLoaded() && rewards.IsLoaded()) CheckLevelRewards(levels, RowSet(rewards), problems);
     if (bosses.IsLoaded()) CheckBossRows(bosses, problems);
+    if (zombieItems.IsLoaded() && rewards.IsLoaded() && propItems.IsLoaded())
+        CheckDropLists(zombieItems, rewards, propItems, problems);
 }
 
 }  // namespace hl

@@ -1,7 +1,8 @@
 #pragma once
 // The level content check: every id a level table names is a row of the table it points into, every
 // section, road group, wave and prop content parses, every template named exists and the enemy kinds and
-// boss rows are real. Run by ValidateTables after the per-table column checks.
+// boss rows are real, and the enemies' drop lists name real fruit (with a template to fly) and pickups.
+// Run by ValidateTables after the per-table column checks.
 #include <string>
 #include <vector>
 

@@ -65,10 +65,11 @@ TEST_F(GameControllerTest, StartUpRunsInOrderAndSignalsReady) {
             "game scene start-up 3: PlayerController.Init",
             "game scene start-up 4: PlayerParticleControllor.Init",
             "game scene start-up 5: GameUIManager.Init",
-            "game scene start-up 6: BulletManager.Init", "game scene start-up 7: BulletShellManager.Init",
-            "game scene start-up 8: CreateRoadManager.Init",
-            "game scene start-up 9: CreateSectionManager.Init", "game scene start-up 10: FlyBombManager.Init",
-            "game scene start-up 11: GlobalConst.IsReady"}));
+            "game scene start-up 6: DropItemManage.Init",
+            "game scene start-up 7: BulletManager.Init", "game scene start-up 8: BulletShellManager.Init",
+            "game scene start-up 9: CreateRoadManager.Init",
+            "game scene start-up 10: CreateSectionManager.Init", "game scene start-up 11: FlyBombManager.Init",
+            "game scene start-up 12: GlobalConst.IsReady"}));
     EXPECT_TRUE(GlobalConst::IsReady);
     ASSERT_NE(GameController::Instance(), nullptr);
     GameData* data = GameData::Instance();

@@ -74,6 +74,10 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "Data/LevelData row 2, column LevelAward3Star: entry \"1=x\"",
         "Data/LevelData row 2, column DropItemRewardIdList: reward 99",
         "Data/BossDescData row 7: not the ZombieType value of a boss",
+        "Data/ZombieItemData row 30, column DropFruitArr: fruit 50 is not a row of Data/RewardData",
+        "Data/ZombieItemData row 30, column DropPropArr: pickup 7 is not a row of Data/PropItemData",
+        "Data/RewardData row 10, column IconName: fruit dropped by Data/ZombieItemData row 30 has no template "
+        "\"banana_missing\"",
     };
     for (const char* line : expected)
         EXPECT_TRUE(Mentions(problems, line)) << line << "\nin:\n" << Join(problems);
@@ -83,7 +87,8 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "Data/ZombieRoadData row 2",      "Data/ZombieItemData row 1", "Data/PropItemData row 1",
         "Data/SectionData row 1,",        "Data/RoadGroupData row 1,", "Data/ZombieGroupData row 1,",
         "Data/PropGroupData row 1,",      "Data/LevelData row 1,",     "Data/BossDescData row 5",
-        "Data/EnvironmentItemData row 1", "Data/RewardData row",
+        "Data/EnvironmentItemData row 1", "Data/RewardData row 1,",   "Data/RewardData row 8,",
+        "Data/RewardData row 9,",
         // A rotation not of unit length is brought to it without a word.
         "Data/ZombieGroupData row 7,",
     };
