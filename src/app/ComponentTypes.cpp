@@ -3,6 +3,7 @@
 #include "app/DirectRunStart.h"
 #include "app/HeroBot.h"
 #include "app/HeroInput.h"
+#include "app/ResultBot.h"
 #include "app/StreetScroller.h"
 #include "app/UiGallery.h"
 #include "combat/CombatComponents.h"
@@ -46,6 +47,7 @@ void RegisterComponentTypes() {
     RegisterHeroComponents();
     ComponentRegistry::Register<HeroInput>("HeroInput");
     ComponentRegistry::Register<HeroBot>("HeroBot");
+    ComponentRegistry::Register<ResultBot>("ResultBot");
     RegisterHudComponents();
     ComponentRegistry::Register<DirectRunStart>("DirectRunStart");
     ComponentRegistry::Register<SDK>("SDK");

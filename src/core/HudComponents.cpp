@@ -1,9 +1,11 @@
 #include "core/HudComponents.h"
 
 #include "core/DialogBox.h"
+#include "core/GameEndingScoreControllor.h"
 #include "core/GamePauseControllor.h"
 #include "core/GamePlayerUIControllor.h"
 #include "core/GameResumeControllor.h"
+#include "core/HintInGameControllor.h"
 #include "core/NotEnoughTip.h"
 #include "core/PlayerSkillItemData.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -17,6 +19,8 @@ void RegisterHudComponents() {
     ComponentRegistry::Register<PlayerSkillItemData>("PlayerSkillItemData");
     ComponentRegistry::Register<DialogBox>("DialogBox");
     ComponentRegistry::Register<NotEnoughTip>("NotEnoughTip");
+    ComponentRegistry::Register<GameEndingScoreControllor>("GameEndingScoreControllor");
+    ComponentRegistry::Register<HintInGameControllor>("HintInGameControllor");
 }
 
 }  // namespace hl

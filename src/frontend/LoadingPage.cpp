@@ -9,6 +9,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
 #include "platform/host/CollectInfoEvent.h"
 #include "platform/render/ProgressBarNoMask.h"
 #include "platform/render/TextMesh.h"
@@ -60,6 +61,27 @@ void LoadingPage::InitScene() {
     SendLoading("start  level");
     if (progressRoutine_) StopRoutine(progressRoutine_);
     progressRoutine_ = StartRoutine(ProgressRoutine(false));
+}
+
+LoadingPage* LoadingPage::Ensure() {
+    if (Instance) return Instance;
+    GameObject* page = Templates::Instantiate("LoadingPage");
+    if (!page) {
+        Log::Error("loading page: the template 'LoadingPage' is missing");
+        return nullptr;
+    }
+    auto* loading = page->GetComponentInChildren<LoadingPage>(true);
+    if (!loading) {
+        Log::Error("loading page: the template 'LoadingPage' has no LoadingPage");
+        GameObject::Destroy(page);
+        return nullptr;
+    }
+    Instance = loading;
+    GameObject::DontDestroyOnLoad(RootOf(loading->gameObject()));
+    PublicSceneObject::Instance().Init();
+    loading->gameObject()->SetActive(false);
+    Log::Info("loading page made for a run started from the command line");
+    return loading;
 }
 
 void LoadingPage::LoadScene() {
