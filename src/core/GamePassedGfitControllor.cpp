@@ -16,7 +16,7 @@ std::vector<GamePassedGfitControllor::Grant> GamePassedGfitControllor::StarRewar
     const std::string column = "LevelAward" + std::to_string(star) + "Star";
     std::vector<Grant> grants;
     if (levels.GetLevelAward(star, level).empty()) {
-        Log::Error("{} row {}, column {}: no reward for {} stars", levels.GetFileName(), level, column, star);
+        Log::Error("{} row {}, column {}: no reward for star {}", levels.GetFileName(), level, column, star);
         return grants;
     }
     // Broken entries are logged by the table and left out of the list.
