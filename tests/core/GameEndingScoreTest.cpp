@@ -3,6 +3,8 @@
 #include "core/GameEndingScoreControllor.h"
 
 #include "app/ComponentTypes.h"
+#include "app/HeroBot.h"
+#include "app/ResultBot.h"
 #include "app/Scenes.h"
 #include "core/CameraFollow.h"
 #include "core/GameController.h"
@@ -63,6 +65,12 @@ class GameEndingScoreTest : public ::testing::Test {
             save.SetSelectedLevel(level);
         } else {
             save.SetGameMode("WuJin");
+        }
+        // A way out taken by the case before has a loading page on its way to another scene: the scene
+        // load it asked for is let through, then the page goes.
+        if (LoadingPage::Instance) {
+            engine_.RunFrames(2);
+            GameObject::DestroyImmediate(LoadingPage::Instance->gameObject());
         }
         GlobalConst::FirstIn = true;
         EXPECT_TRUE(engine_.LoadSceneNow(Scenes::kGame));
@@ -375,6 +383,78 @@ TEST_F(GameEndingScoreTest, ARestartFromTheResultIsACompletelyFreshRun) {
     EXPECT_EQ(CreateRoadManager::Instance()->recycleTableIndex, 0);
     EXPECT_EQ(Result()->outcome(), Outcome::None);
     EXPECT_EQ(save.GetItemNum(T::Coin), coins);  // the restart grants nothing more
+}
+
+TEST_F(GameEndingScoreTest, UnlockingTheEndlessModeSendsEveryWayOutToTheLockTip) {
+    using Click = void (GameEndingScoreControllor::*)();
+    struct Case {
+        std::string name;
+        Click click;
+    };
+    const std::vector<Case> cases = {{"close", &GameEndingScoreControllor::CloseOnClick},
+                                     {"next level", &GameEndingScoreControllor::NextLevelOnClick},
+                                     {"restart", &GameEndingScoreControllor::RestartOnClick}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData& save = PlayerData::Instance();
+        save.SetCurrentChallengeLevel(7);
+        const int strength = save.GetItemNum(T::Strength);
+        GameData& data = StartRun(3);
+        save.SetSelectedLevel(7);  // the seventh level's result unlocks the endless mode
+        Earn(data, 1);
+        GameController::Instance()->Win();
+        RunUntilSettled();
+        EXPECT_TRUE(Result()->showLockTip);
+        EXPECT_EQ(save.GetPassedLevel(), 7);
+        EXPECT_TRUE(save.GetIsUnlockWuJinState());
+        (Result()->*c.click)();
+        EXPECT_EQ(GlobalConst::SceneName, SceneType::UIScene);
+        EXPECT_EQ(GlobalConst::ShowModuleType, UISceneModuleType::LockTip);
+        EXPECT_EQ(save.GetItemNum(T::Strength), strength);
+        GlobalConst::ShowModuleType = UISceneModuleType::MainInterface;
+    }
+}
+
+TEST_F(GameEndingScoreTest, ARestartWithoutStaminaLeavesTheDecisionToTheStaminaScreen) {
+    PlayerData& save = PlayerData::Instance();
+    save.SetItemNum(T::Strength, 0);
+    GameData& data = StartRun(1);
+    Earn(data, 1);
+    GameController::Instance()->Win();
+    RunUntilSettled();
+    Result()->RestartOnClick();
+    EXPECT_EQ(GameUIManager::Instance->curBoxType, UISceneModuleType::Strength);
+    EXPECT_EQ(LoadingPage::Instance, nullptr);  // no scene load
+    EXPECT_TRUE(Result()->goLevelMode->activeSelf());  // the result stays in view behind
+    EXPECT_EQ(save.GetItemNum(T::Strength), 0);
+}
+
+TEST_F(GameEndingScoreTest, TheBotGoesOnAfterAWinAndClosesAfterALoss) {
+    struct Case {
+        std::string name;
+        bool win;
+        UISceneModuleType leadsTo;
+    };
+    HeroBot::enabled = true;
+    for (const Case& c : std::vector<Case>{{"won", true, UISceneModuleType::LevelInfo},
+                                           {"lost", false, UISceneModuleType::MainInterface}}) {
+        SCOPED_TRACE(c.name);
+        GlobalConst::ShowModuleType = UISceneModuleType::Shop;
+        GameData& data = StartRun(1);
+        if (c.win) {
+            GameController::Instance()->Win();
+        } else {
+            GameController::Instance()->PauseGame();
+            GameUIManager::Instance->ShowModule(UISceneModuleType::GameEndingScore);
+        }
+        RunUntilSettled();
+        EXPECT_EQ(GlobalConst::ShowModuleType, UISceneModuleType::Shop);  // it looks for a moment first
+        RunSeconds(ResultBot::kThinkTime + 0.1f);
+        EXPECT_EQ(GlobalConst::ShowModuleType, c.leadsTo);
+        EXPECT_EQ(GlobalConst::SceneName, SceneType::UIScene);
+        (void)data;
+    }
+    HeroBot::enabled = false;
 }
 
 }  // namespace
