@@ -85,6 +85,10 @@ class GameEndingScoreTest : public ::testing::Test {
         for (int i = 0; i < 60 * 12 && !(Result() && Result()->settled()); ++i) engine_.RunFrames(1);
         ASSERT_TRUE(Result() && Result()->settled());
     }
+    // The HUD's item buttons hold the save data's events: they go before the save data does.
+    static void DropHud() {
+        if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) GameObject::DestroyImmediate(hud->gameObject());
+    }
     static GameEndingScoreControllor* Result() { return GameEndingScoreControllor::Instance; }
     static std::string Text(UiLabel* label) { return label ? label->text : std::string("<none>"); }
     int HostCalls(const std::string& method, const std::string& firstArg) {
@@ -164,6 +168,7 @@ TEST_F(GameEndingScoreTest, AWinGrantsTheRunAndTheNewStarsAndMovesTheCampaignOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A new player each time: the last case's save file goes.
+        DropHud();
         PlayerData::ResetInstance();
         std::filesystem::remove(FileTool::FullPath("PlayerData"));
         std::filesystem::remove(FileTool::FullPath("PlayerData.bak"));
@@ -208,6 +213,7 @@ TEST_F(GameEndingScoreTest, AWinGrantsTheRunAndTheNewStarsAndMovesTheCampaignOn)
         EXPECT_EQ(HostCalls("FinishLevel", std::to_string(c.level)), 1);
         // Saved at the result: a new process reads the gains.
         const int saved = save.GetItemNum(T::Coin);
+        DropHud();
         PlayerData::ResetInstance();
         EXPECT_EQ(PlayerData::Instance().GetItemNum(T::Coin), saved);
         host_->calls.clear();
