@@ -11,13 +11,20 @@ float FruitSlots::FirstItemPosX(int kinds) {
 int FruitSlots::FruitRewardId(PlayerData::ItemType type) {
     using T = PlayerData::ItemType;
     switch (type) {
-        case T::Apple: return 8;
-        case T::Pear: return 9;
-        case T::Banana: return 10;
-        case T::Grape: return 11;
-        case T::Ginseng: return 12;
-        case T::Ganoderma: return 13;
-        default: return 0;
+        case T::Apple:
+            return 8;
+        case T::Pear:
+            return 9;
+        case T::Banana:
+            return 10;
+        case T::Grape:
+            return 11;
+        case T::Ginseng:
+            return 12;
+        case T::Ganoderma:
+            return 13;
+        default:
+            return 0;
     }
 }
 
@@ -29,7 +36,8 @@ std::vector<FruitSlots::Slot> FruitSlots::Layout(const OrderedItemCounts& counts
         slots.push_back(Slot{type, count, reward, 0.0f});
     }
     const float first = FirstItemPosX(static_cast<int>(slots.size()));
-    for (size_t i = 0; i < slots.size(); ++i) slots[i].x = first + static_cast<float>(i) * itemLength;
+    for (size_t i = 0; i < slots.size(); ++i)
+        slots[i].x = first + static_cast<float>(i) * itemLength;
     return slots;
 }
 

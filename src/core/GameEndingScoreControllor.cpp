@@ -77,8 +77,10 @@ void GameEndingScoreControllor::Init() {
     auto button = [&](const char* path, void (GameEndingScoreControllor::*handler)()) {
         GameObject* go = find(path);
         if (go) {
-            if (auto* t = go->GetComponent<UiTouchable>()) t->onClick.Add(this, handler);
-            else Log::Error("GameEndingScore: '{}' is not a button", path);
+            if (auto* t = go->GetComponent<UiTouchable>())
+                t->onClick.Add(this, handler);
+            else
+                Log::Error("GameEndingScore: '{}' is not a button", path);
         }
         return go;
     };
@@ -88,7 +90,8 @@ void GameEndingScoreControllor::Init() {
     goLevelModeRestartBtn = button("LevelMode/RestartBtn", &GameEndingScoreControllor::RestartOnClick);
     goNextLevelBtn = button("LevelMode/NextLevelBtn", &GameEndingScoreControllor::NextLevelOnClick);
     goClassicModeCloseBtn = button("ClassicMode/CloseBtn", &GameEndingScoreControllor::CloseOnClick);
-    goClassicModeRestartBtn = button("ClassicMode/RestartBtn", &GameEndingScoreControllor::ClassicRestartOnClick);
+    goClassicModeRestartBtn =
+        button("ClassicMode/RestartBtn", &GameEndingScoreControllor::ClassicRestartOnClick);
     winTitle = find("LevelMode/WinTitle");
     loseTitle = find("LevelMode/LoseTitle");
     textNextLevelBtn = label("LevelMode/NextLevelBtn/Text");
@@ -105,13 +108,15 @@ void GameEndingScoreControllor::Init() {
         FronStarParticle = go->GetComponentInChildren<ParticleSystem>(true);
     }
     transArrStarsFront.clear();
-    for (const char* path : {"LevelMode/Stars/Star1/Front", "LevelMode/Stars/Star2/Front", "LevelMode/Stars/Star3/Front"}) {
+    for (const char* path :
+         {"LevelMode/Stars/Star1/Front", "LevelMode/Stars/Star2/Front", "LevelMode/Stars/Star3/Front"}) {
         if (GameObject* go = find(path)) transArrStarsFront.push_back(go->transform());
     }
     tranArrProps.clear();
     imageArrPropsIcon.clear();
     textPropsCount.clear();
-    for (const char* path : {"Props/Prop1", "Props/Prop2", "Props/Prop3", "Props/Prop4", "Props/Prop5", "Props/Prop6"}) {
+    for (const char* path :
+         {"Props/Prop1", "Props/Prop2", "Props/Prop3", "Props/Prop4", "Props/Prop5", "Props/Prop6"}) {
         GameObject* go = find(path);
         if (!go) continue;
         GameObject* icon = go->Find("Icon");
@@ -177,12 +182,15 @@ void GameEndingScoreControllor::LevelResult() {
         SetActive(WinPS, false);
         if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::Lose);
         ShowNumbers(textLevelScoreCount, textLevelCoinCount, textLevelJewelCount, 0, 0, 0);
-        for (Transform* slot : tranArrProps) slot->gameObject()->SetActive(false);
-        for (Transform* star : transArrStarsFront) star->gameObject()->SetActive(false);
+        for (Transform* slot : tranArrProps)
+            slot->gameObject()->SetActive(false);
+        for (Transform* star : transArrStarsFront)
+            star->gameObject()->SetActive(false);
         SetActive(tranFronStarTemp ? tranFronStarTemp->gameObject() : nullptr, false);
         if (!applied_) {
-            CollectInfoEvent::SendEventWithCount(CollectInfoEvent::EventType::Level_, iCurLevel,
-                                                 {"关卡结果", "失败", "星星数目", std::to_string(iStarCount)});
+            CollectInfoEvent::SendEventWithCount(
+                CollectInfoEvent::EventType::Level_, iCurLevel,
+                {"关卡结果", "失败", "星星数目", std::to_string(iStarCount)});
             CollectInfoEvent::FailLevel(iCurLevel);
             ADInterface::SendPointType(ADPointType::LevelGameFailed);
         }
@@ -204,8 +212,8 @@ void GameEndingScoreControllor::LevelResult() {
 
     if (applied_) {
         // Shown again: the same figures, nothing granted twice.
-        ShowNumbers(textLevelScoreCount, textLevelCoinCount, textLevelJewelCount, granted_.score, granted_.coin,
-                    granted_.jewel);
+        ShowNumbers(textLevelScoreCount, textLevelCoinCount, textLevelJewelCount, granted_.score,
+                    granted_.coin, granted_.jewel);
         SetProps(false);
         return;
     }
@@ -246,7 +254,8 @@ void GameEndingScoreControllor::SetLevelMissionState() {
     if (static_cast<int>(entries.size()) < iCurLevel - 1) {
         entries.resize(static_cast<size_t>(iCurLevel - 1));
         std::string mine;
-        for (size_t i = 0; i < ids.size(); ++i) mine += (i ? "*" : "") + std::to_string(ids[i]);
+        for (size_t i = 0; i < ids.size(); ++i)
+            mine += (i ? "*" : "") + std::to_string(ids[i]);
         entries.push_back(mine);
         save.SetLevelMissionState(entries);
         return;
@@ -273,8 +282,8 @@ void GameEndingScoreControllor::ClassicResult() {
     } else {
         SetProps(false);
     }
-    ShowNumbers(textClassicScoreCount, textClassicCoinCount, textClassicJewelCount, granted_.score, granted_.coin,
-                granted_.jewel);
+    ShowNumbers(textClassicScoreCount, textClassicCoinCount, textClassicJewelCount, granted_.score,
+                granted_.coin, granted_.jewel);
     SetText(textRankHint, RankText(granted_.score));
     settled_ = true;
 }
@@ -306,19 +315,23 @@ void GameEndingScoreControllor::SetProps(bool grant) {
     }
 }
 
-void GameEndingScoreControllor::ShowNumbers(UiLabel* score, UiLabel* coin, UiLabel* jewel, int s, int c, int j) {
+void GameEndingScoreControllor::ShowNumbers(UiLabel* score, UiLabel* coin, UiLabel* jewel, int s, int c,
+                                            int j) {
     SetText(score, std::to_string(s));
     SetText(coin, std::to_string(c));
     SetText(jewel, std::to_string(j));
 }
 
 Routine GameEndingScoreControllor::StarAnimation() {
-    for (Transform* star : transArrStarsFront) star->gameObject()->SetActive(false);
+    for (Transform* star : transArrStarsFront)
+        star->gameObject()->SetActive(false);
     if (tranFronStarTemp) {
         tranFronStarTemp->gameObject()->SetActive(true);
         tranFronStarTemp->SetLocalScale(glm::vec3(FronStarTempScale));
         Tweens::Kill(kStarTweenId);
-        Tweens::Scale(tranFronStarTemp, glm::vec3(1.0f), kBigStarTime).SetEase(Ease::InOutBack).SetId(kStarTweenId);
+        Tweens::Scale(tranFronStarTemp, glm::vec3(1.0f), kBigStarTime)
+            .SetEase(Ease::InOutBack)
+            .SetId(kStarTweenId);
     }
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::Star);
     if (FronStarParticle && QualitySetting::Level() != DeviceQualityLevel::Low) FronStarParticle->Play();
@@ -342,7 +355,8 @@ void GameEndingScoreControllor::SetButtonsEnabled(bool enabled) {
         if (!go) continue;
         if (auto* t = go->GetComponent<UiTouchable>()) t->interactable = enabled;
     }
-    if (enabled && PublicSceneObject::HasInstance()) PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
+    if (enabled && PublicSceneObject::HasInstance())
+        PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
 }
 
 bool GameEndingScoreControllor::Leaving() const {

@@ -22,8 +22,8 @@ std::vector<GamePassedGfitControllor::Grant> GamePassedGfitControllor::StarRewar
     // Broken entries are logged by the table and left out of the list.
     for (const LevelData::AwardEntry& entry : levels.GetLevelAwardList(star, level)) {
         if (!rewards.HasReward(entry.rewardId)) {
-            Log::Error("{} row {}, column {}: reward {} is not a row of {}; it is left out", levels.GetFileName(),
-                       level, column, entry.rewardId, rewards.GetFileName());
+            Log::Error("{} row {}, column {}: reward {} is not a row of {}; it is left out",
+                       levels.GetFileName(), level, column, entry.rewardId, rewards.GetFileName());
             continue;
         }
         const PlayerData::ItemType type = rewards.GetItemType(entry.rewardId);

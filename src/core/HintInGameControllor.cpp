@@ -28,7 +28,8 @@ void HintInGameControllor::SetHint(HintType type, std::function<void()> onClosed
 void HintInGameControllor::Show() {
     UIBoxBase::Show();
     fireworksStarted_ = false;
-    for (ParticleSystem* ps : fireworks_) ps->Stop();
+    for (ParticleSystem* ps : fireworks_)
+        ps->Stop();
     if (winContent_) winContent_->SetActive(hintType == HintType::Win);
     if (routine_) StopRoutine(routine_);
     routine_ = StartRoutine(WinHint());
@@ -43,7 +44,8 @@ Routine HintInGameControllor::WinHint() {
     // Fireworks are a treat for devices that can afford them.
     if (QualitySetting::Level() != DeviceQualityLevel::Low) {
         fireworksStarted_ = true;
-        for (ParticleSystem* ps : fireworks_) ps->Play();
+        for (ParticleSystem* ps : fireworks_)
+            ps->Play();
     }
     co_await Wait(kShowTime - kFireworksDelay);
     Hide();

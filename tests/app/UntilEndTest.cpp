@@ -78,9 +78,11 @@ TEST_F(UntilEndTest, TheRunStopsOnTheResultAndTheSaveHoldsItsGains) {
     const int rc = GameApp(o).Run();
     std::string out = testing::internal::GetCapturedStdout();
     ASSERT_EQ(rc, 0) << out;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
     const auto start = out.rfind('\n');
-    const auto report = nlohmann::json::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
+    const auto report =
+        nlohmann::json::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
     ASSERT_TRUE(report.is_object()) << out;
 
     // Won after 3 s, the hint 1.5 s later for 3 s, then the stars: well before the 400 s.

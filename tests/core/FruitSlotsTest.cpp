@@ -37,7 +37,8 @@ TEST(FruitSlots, KindsAreCentredInTheOrderTheyWerePickedUp) {
     };
     for (const Case& c : cases) {
         OrderedItemCounts counts;
-        for (const auto& [type, n] : c.picked) counts[type] += n;
+        for (const auto& [type, n] : c.picked)
+            counts[type] += n;
         const auto slots = FruitSlots::Layout(counts);
         ASSERT_EQ(slots.size(), c.types.size()) << c.name;
         for (size_t i = 0; i < slots.size(); ++i) {

@@ -82,12 +82,14 @@ class GameEndingScoreTest : public ::testing::Test {
     void RunSeconds(float seconds) { engine_.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     // Until the result screen has settled, or a guard of simulated time.
     void RunUntilSettled() {
-        for (int i = 0; i < 60 * 12 && !(Result() && Result()->settled()); ++i) engine_.RunFrames(1);
+        for (int i = 0; i < 60 * 12 && !(Result() && Result()->settled()); ++i)
+            engine_.RunFrames(1);
         ASSERT_TRUE(Result() && Result()->settled());
     }
     // The HUD's item buttons hold the save data's events: they go before the save data does.
     static void DropHud() {
-        if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) GameObject::DestroyImmediate(hud->gameObject());
+        if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance())
+            GameObject::DestroyImmediate(hud->gameObject());
     }
     static GameEndingScoreControllor* Result() { return GameEndingScoreControllor::Instance; }
     static std::string Text(UiLabel* label) { return label ? label->text : std::string("<none>"); }
@@ -134,7 +136,8 @@ TEST_F(GameEndingScoreTest, ALostRunShowsZerosAndGrantsNothing) {
     EXPECT_EQ(r.goLevelModeRestartBtn->transform()->localPosition(), glm::vec3(0.0f, -166.0f, 0.0f));
     for (UiLabel* label : {r.textLevelScoreCount, r.textLevelCoinCount, r.textLevelJewelCount})
         EXPECT_EQ(Text(label), "0");
-    for (Transform* slot : r.tranArrProps) EXPECT_FALSE(slot->gameObject()->activeSelf());
+    for (Transform* slot : r.tranArrProps)
+        EXPECT_FALSE(slot->gameObject()->activeSelf());
     EXPECT_EQ(save.GetItemNum(T::Coin), coins);
     EXPECT_EQ(save.GetItemNum(T::Apple), 0);
     EXPECT_EQ(save.GetLevelStarState(1), 0);
@@ -207,9 +210,11 @@ TEST_F(GameEndingScoreTest, AWinGrantsTheRunAndTheNewStarsAndMovesTheCampaignOn)
         EXPECT_TRUE(r.tranArrProps[0]->gameObject()->activeSelf());
         EXPECT_EQ(Text(r.textPropsCount[0]), "X2");
         for (size_t i = 0; i < r.transArrStarsFront.size(); ++i)
-            EXPECT_EQ(r.transArrStarsFront[i]->gameObject()->activeSelf(), static_cast<int>(i) < c.stars) << i;
+            EXPECT_EQ(r.transArrStarsFront[i]->gameObject()->activeSelf(), static_cast<int>(i) < c.stars)
+                << i;
         const std::string level = "Level_" + std::to_string(c.level);
-        EXPECT_EQ(HostArgs(level), (std::vector<std::string>{level, "关卡结果-胜利|星星数目-" + std::to_string(c.stars)}));
+        EXPECT_EQ(HostArgs(level),
+                  (std::vector<std::string>{level, "关卡结果-胜利|星星数目-" + std::to_string(c.stars)}));
         EXPECT_EQ(HostCalls("FinishLevel", std::to_string(c.level)), 1);
         // Saved at the result: a new process reads the gains.
         const int saved = save.GetItemNum(T::Coin);
@@ -240,7 +245,8 @@ TEST_F(GameEndingScoreTest, TheGainsAreGrantedOnceHoweverOftenTheScreenShowsOrAB
     EXPECT_EQ(GlobalConst::SceneName, SceneType::UIScene);
     int loads = 0;
     for (const auto& c : host_->calls)
-        if (c.args.size() > 1 && c.args[0] == "Loading" && c.args[1].rfind("state-start level", 0) == 0) ++loads;
+        if (c.args.size() > 1 && c.args[0] == "Loading" && c.args[1].rfind("state-start level", 0) == 0)
+            ++loads;
     EXPECT_EQ(loads, 1);
     // The run had no loading page: one was made, and it brings the menu scene in with the level info.
     ASSERT_NE(LoadingPage::Instance, nullptr);
@@ -308,13 +314,20 @@ TEST_F(GameEndingScoreTest, TheRankTextFollowsTheScore) {
         double score;
         int percent;
     };
-    for (const Case& c : std::vector<Case>{{0, 10}, {2999, 10}, {3000, 10}, {101500, 50}, {199999, 90},
-                                           {200000, 90}, {1e9, 90}, {52250, 30}}) {
+    for (const Case& c : std::vector<Case>{{0, 10},
+                                           {2999, 10},
+                                           {3000, 10},
+                                           {101500, 50},
+                                           {199999, 90},
+                                           {200000, 90},
+                                           {1e9, 90},
+                                           {52250, 30}}) {
         EXPECT_EQ(GameEndingScoreControllor::RankPercent(c.score), c.percent) << c.score;
-        EXPECT_EQ(GameEndingScoreControllor::RankText(c.score), "超过全球" + std::to_string(c.percent) + "%玩家");
+        EXPECT_EQ(GameEndingScoreControllor::RankText(c.score),
+                  "超过全球" + std::to_string(c.percent) + "%玩家");
     }
-    for (auto [value, rounded] : std::vector<std::pair<double, int>>{{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0},
-                                                                     {120.5, 120}, {120.51, 121}, {7.0, 7}})
+    for (auto [value, rounded] : std::vector<std::pair<double, int>>{
+             {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {120.5, 120}, {120.51, 121}, {7.0, 7}})
         EXPECT_EQ(GameEndingScoreControllor::RoundHalfEven(value), rounded) << value;
 }
 
@@ -380,10 +393,12 @@ TEST_F(GameEndingScoreTest, ARestartFromTheResultIsACompletelyFreshRun) {
     EXPECT_FALSE(data->isPause);  // handed over and running
     EXPECT_EQ(data->curCoin(), 0);
     EXPECT_FLOAT_EQ(data->curScore(), 0.0f);
-    for (const auto& [type, count] : data->RewardDictionary) EXPECT_EQ(count, 0);
+    for (const auto& [type, count] : data->RewardDictionary)
+        EXPECT_EQ(count, 0);
     EXPECT_FLOAT_EQ(data->curHp(), data->maxHp);
     ASSERT_NE(PlayerController::Instance(), nullptr);
-    EXPECT_NEAR(PlayerController::Instance()->transform()->position().x, PlayerController::Instance()->InitPosX, 1.5f);
+    EXPECT_NEAR(PlayerController::Instance()->transform()->position().x,
+                PlayerController::Instance()->InitPosX, 1.5f);
     ASSERT_NE(CreateRoadManager::Instance(), nullptr);
     EXPECT_TRUE(CreateRoadManager::Instance()->enabled());
     EXPECT_EQ(CreateRoadManager::Instance()->recycleTableIndex, 0);
@@ -430,7 +445,7 @@ TEST_F(GameEndingScoreTest, ARestartWithoutStaminaLeavesTheDecisionToTheStaminaS
     RunUntilSettled();
     Result()->RestartOnClick();
     EXPECT_EQ(GameUIManager::Instance->curBoxType, UISceneModuleType::Strength);
-    EXPECT_EQ(LoadingPage::Instance, nullptr);  // no scene load
+    EXPECT_EQ(LoadingPage::Instance, nullptr);         // no scene load
     EXPECT_TRUE(Result()->goLevelMode->activeSelf());  // the result stays in view behind
     EXPECT_EQ(save.GetItemNum(T::Strength), 0);
 }

@@ -1,10 +1,10 @@
 #include "core/GamePassedGfitControllor.h"
 
+#include "core/RunTables.h"
 #include "data/LevelData.h"
 #include "data/RewardData.h"
 #include "platform/engine/Log.h"
 #include "progress/PlayerData.h"
-#include "core/RunTables.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,11 @@ TEST_F(StarRewardTest, OnlyNewlyReachedStarsPay) {
         int recorded;  // the level's best afterwards
     };
     const std::vector<Case> cases = {
-        {"first clear with three stars", 0, 3, {{T::Coin, 300}, {T::Coin, 200}, {T::Jewel, 5}, {T::Jewel, 10}, {T::Apple, 1}}, 3},
+        {"first clear with three stars",
+         0,
+         3,
+         {{T::Coin, 300}, {T::Coin, 200}, {T::Jewel, 5}, {T::Jewel, 10}, {T::Apple, 1}},
+         3},
         {"from one star to three", 1, 3, {{T::Coin, 200}, {T::Jewel, 5}, {T::Jewel, 10}, {T::Apple, 1}}, 3},
         {"the same stars again", 2, 2, {}, 2},
         {"fewer stars", 3, 1, {}, 3},
@@ -74,10 +78,11 @@ TEST_F(StarRewardTest, BadRewardTextsAreLoggedAndTheRestIsPaid) {
     // around two good entries.
     EXPECT_EQ(GamePassedGfitControllor::SaveData(2, 0, 1), (Grants{{T::Coin, 100}, {T::Jewel, 3}}));
     EXPECT_EQ(save.GetItemNum(T::Coin), coins + 100);
-    for (const char* fragment : {"Data/LevelData row 2, column LevelAward1Star: reward 99 is not a row of Data/RewardData",
-                                 "Data/LevelData row 2, column LevelAward1Star: entry \"2=x\"",
-                                 "Data/LevelData row 2, column LevelAward1Star: entry \"\"",
-                                 "Data/LevelData row 2, column LevelAward1Star: entry \"3\""}) {
+    for (const char* fragment :
+         {"Data/LevelData row 2, column LevelAward1Star: reward 99 is not a row of Data/RewardData",
+          "Data/LevelData row 2, column LevelAward1Star: entry \"2=x\"",
+          "Data/LevelData row 2, column LevelAward1Star: entry \"\"",
+          "Data/LevelData row 2, column LevelAward1Star: entry \"3\""}) {
         EXPECT_TRUE(log.Contains(Log::Level::Error, fragment)) << fragment;
     }
     // A level row without awards, and a level with no row at all: the stars are still recorded.
