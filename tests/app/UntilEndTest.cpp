@@ -14,6 +14,7 @@
 #include "progress/DesCode.h"
 #include "progress/FileTool.h"
 #include "progress/PlayerData.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,7 @@ TEST_F(UntilEndTest, TheRunStopsOnTheResultAndTheSaveHoldsItsGains) {
     o.until = "end";
     o.seconds = 400.0;
     o.dataDir = dir_.path().string();
+    o.screenshot = (dir_.path() / "result.png").string();
     testing::internal::CaptureStdout();
     const int rc = GameApp(o).Run();
     std::string out = testing::internal::GetCapturedStdout();
@@ -96,6 +98,18 @@ TEST_F(UntilEndTest, TheRunStopsOnTheResultAndTheSaveHoldsItsGains) {
     EXPECT_EQ(run["granted"]["newStars"], 2);
     // Level 1's star rewards: 1=300, then 1=200|2=5.
     EXPECT_EQ(run["granted"]["starRewards"], (nlohmann::json{{"Coin", 500}, {"Jewel", 5}}));
+
+    // The last frame is the settled result: the red title ribbon, white title text on it, and the
+    // orange buttons below the stars and counters.
+    test::Screenshot shot(o.screenshot);
+    ASSERT_TRUE(shot.ok());
+    auto red = [](SDL_Color c) { return c.r > 150 && c.g < 110 && c.b < 100; };
+    auto white = [](SDL_Color c) { return c.r > 230 && c.g > 225 && c.b > 210; };
+    auto orange = [](SDL_Color c) { return c.r > 200 && c.g > 110 && c.g < 200 && c.b < 80; };
+    EXPECT_GT(shot.CountInCanvas(-120, 185, 120, 225, red), 500);
+    EXPECT_GT(shot.CountInCanvas(-40, 195, 40, 225, white), 50);
+    EXPECT_GT(shot.CountInCanvas(20, -190, 150, -140, orange), 500);
+    EXPECT_GT(shot.CountInCanvas(-150, -190, -20, -140, orange), 500);
 
     // The save file, deciphered with the key this installation keeps.
     PlayerData::ResetInstance();
