@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
 #include "platform/host/CollectInfoEvent.h"
+#include "platform/host/PlatformSetting.h"
 #include "platform/render/ProgressBarNoMask.h"
 #include "platform/render/TextMesh.h"
 #include "progress/PlayerData.h"
@@ -65,6 +66,14 @@ void LoadingPage::InitScene() {
 
 LoadingPage* LoadingPage::Ensure() {
     if (Instance) return Instance;
+    // The first start's other persistent object, the host settings, is missing too.
+    bool hasSettings = false;
+    for (GameObject* root : Engine::Get().roots())
+        if (root->GetComponent<PlatformSetting>()) hasSettings = true;
+    if (!hasSettings) {
+        if (GameObject* settings = Templates::Instantiate("PlatformSetting")) settings->SetActive(true);
+        else Log::Error("loading page: the template 'PlatformSetting' is missing");
+    }
     GameObject* page = Templates::Instantiate("LoadingPage");
     if (!page) {
         Log::Error("loading page: the template 'LoadingPage' is missing");

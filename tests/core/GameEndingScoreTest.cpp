@@ -21,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/QualitySetting.h"
 #include "platform/engine/Templates.h"
+#include "platform/host/PlatformSetting.h"
 #include "platform/host/RecordingHost.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiLabel.h"
@@ -248,8 +249,13 @@ TEST_F(GameEndingScoreTest, TheGainsAreGrantedOnceHoweverOftenTheScreenShowsOrAB
         if (c.args.size() > 1 && c.args[0] == "Loading" && c.args[1].rfind("state-start level", 0) == 0)
             ++loads;
     EXPECT_EQ(loads, 1);
-    // The run had no loading page: one was made, and it brings the menu scene in with the level info.
+    // The run had no loading page: one was made, with the host settings a first start makes, and it
+    // brings the menu scene in with the level info.
     ASSERT_NE(LoadingPage::Instance, nullptr);
+    int settings = 0;
+    for (GameObject* root : engine_.roots())
+        if (root->GetComponent<PlatformSetting>()) ++settings;
+    EXPECT_EQ(settings, 1);
     RunSeconds(2.0f);
     EXPECT_EQ(engine_.activeSceneName(), "menu");
     ASSERT_NE(UIManager::Instance, nullptr);
