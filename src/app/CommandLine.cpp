@@ -26,6 +26,8 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
     auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames (1 to 60000000)");
     auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after S simulated seconds (up to 1000000)");
     framesOpt->excludes(secondsOpt);
+    app.add_option("--until", o.until, "'end': stop once the run's result screen has been shown")
+        ->check(CLI::IsMember({"end"}));
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the game's random source");
     app.add_option("--speed", speed, "'max': headless runs as fast as they can")
         ->check(CLI::IsMember({"max", "real"}));

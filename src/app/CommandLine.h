@@ -33,6 +33,9 @@ struct Options {
     std::string mode;  // "", "level", "endless"
     std::optional<int> character;
     bool bot = false;
+    // "end": a run stops once its result screen has been shown (after its star animation), or at
+    // --frames/--seconds, whichever comes first.
+    std::string until;
     bool verbose = false;  // the console shows every log line, not only warnings and errors
 };
 

@@ -4,6 +4,7 @@
 #include "app/HeroBot.h"
 #include "app/RebornBot.h"
 #include "app/HeroInput.h"
+#include "app/ResultBot.h"
 #include "app/StreetScroller.h"
 #include "app/UiGallery.h"
 #include "combat/CombatComponents.h"
@@ -50,6 +51,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<HeroInput>("HeroInput");
     ComponentRegistry::Register<HeroBot>("HeroBot");
     ComponentRegistry::Register<RebornBot>("RebornBot");
+    ComponentRegistry::Register<ResultBot>("ResultBot");
     RegisterHudComponents();
     ComponentRegistry::Register<DirectRunStart>("DirectRunStart");
     ComponentRegistry::Register<SDK>("SDK");

@@ -7,6 +7,7 @@
 #include "app/RunSelection.h"
 #include "app/Scenes.h"
 #include "app/SoundDriverChoice.h"
+#include "core/GameEndingScoreControllor.h"
 #include "data/TableValidator.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
@@ -250,6 +251,9 @@ int GameApp::ValidateContent() {
 
 bool GameApp::Finished() const {
     if (quit_ || QuitSignals::Received()) return true;
+    if (options_.until == "end" && GameEndingScoreControllor::Instance &&
+        GameEndingScoreControllor::Instance->settled())
+        return true;
     if (options_.frames) return frames_ >= *options_.frames;
     if (options_.seconds) return simulated_ + 1e-9 >= *options_.seconds;
     if (options_.headless) return simulated_ + 1e-9 >= kDefaultHeadlessSeconds;

@@ -7,6 +7,7 @@
 #include "core/GamePlayerUIControllor.h"
 #include "core/HitControl.h"
 #include "core/MissionBox.h"
+#include "core/GameEndingScoreControllor.h"
 #include "core/PlayerController.h"
 #include "frontend/ModuleReport.h"
 #include "platform/engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "streaming/CreateRoadManager.h"
 #include "streaming/CreateSectionManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hl {
@@ -100,6 +102,39 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
         drops["damageNumbers"] = dropped.hurtNumbers;
         drops["words"] = dropped.words;
         drops["labels"] = dropped.labels;
+        // result: how the result screen ended the run and what it granted ("none" before it shows).
+        {
+            using Outcome = GameEndingScoreControllor::Outcome;
+            const GameEndingScoreControllor* result = GameEndingScoreControllor::Instance;
+            const Outcome outcome = result ? result->outcome() : Outcome::None;
+            run["result"] = outcome == Outcome::Won       ? "won"
+                            : outcome == Outcome::Lost    ? "lost"
+                            : outcome == Outcome::Endless ? "endless"
+                                                          : "none";
+            auto& granted = run["granted"];
+            granted = nlohmann::ordered_json::object();
+            if (result && outcome != Outcome::None) {
+                const auto& g = result->granted();
+                granted["coins"] = g.coin;
+                granted["jewels"] = g.jewel;
+                granted["score"] = g.score;
+                auto items = [](const auto& list) {
+                    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+                    for (const auto& [type, count] : list) {
+                        auto& slot = out[PlayerData::ItemTypeName(type)];
+                        slot = (slot.is_number() ? slot.template get<int>() : 0) + count;
+                    }
+                    return out;
+                };
+                granted["fruits"] = items(g.fruits);
+                granted["starRewards"] = items(g.starRewards);
+                if (outcome != Outcome::Endless) {
+                    granted["stars"] = result->iStarCount;
+                    granted["newStars"] =
+                        outcome == Outcome::Won ? std::max(0, result->iStarCount - result->iOldStarCount) : 0;
+                }
+            }
+        }
     }
     if (PlayerController* hero = PlayerController::Instance()) {
         auto& h = out["hero"];

@@ -5,14 +5,19 @@
 #include "combat/DropItemManage.h"
 #include "combat/FlyBombManager.h"
 #include "combat/SceneParticleController.h"
+#include "core/CameraFollow.h"
 #include "core/GameData.h"
+#include "core/GamePlayerUIControllor.h"
+#include "core/HintInGameControllor.h"
 #include "core/HitControl.h"
 #include "core/PlayerController.h"
 #include "core/PlayerParticleControllor.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/GlobalConst.h"
 #include "frontend/LoadingPage.h"
+#include "frontend/PublicSceneObject.h"
 #include "platform/audio/AudioManger.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/host/CollectInfoEvent.h"
 #include "platform/tween/Tweens.h"
@@ -152,18 +157,66 @@ void GameController::Reborn() {
 }
 
 void GameController::Win() {
-    if (HitControl* combo = HitControl::Instance()) combo->Win();
     GameData* data = Data("Win");
-    if (!data) return;
-    AudioManger::Instance().StopMusic();
+    if (!data || data->IsWin) return;  // the victory runs once
+    // The combo timer stops and the running combo's score is banked.
+    if (HitControl* combo = HitControl::Instance()) combo->Win();
+    HideChangeUseWeaponGuide();
+    if (AudioManger::HasInstance()) AudioManger::Instance().StopMusic();
+    if (PublicSceneObject::HasInstance()) PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(false);
+    // Written directly: no pause event, so the enemies are recycled by the mission box, not paused, and
+    // the music stays stopped rather than paused.
     data->IsWin = true;
     data->isPause = true;
+    if (winRoutine_) StopRoutine(winRoutine_);
+    winRoutine_ = StartRoutine(IEWin());
+}
+
+void GameController::HideChangeUseWeaponGuide() {
+    // The tutorial's weapon-change step is the one that can be up when a level is won: when it is the
+    // current guide and shown, the guide camera is hidden, the hero and its weapons go back to layer 0
+    // and the step is hidden. The tutorial guide is not in the game yet; this is where it is told.
+}
+
+Routine GameController::IEWin() {
+    constexpr float kWinView = 14.0f;
+    constexpr float kHintDelay = 1.5f;
+    if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) {
+        hud->SetContentState(false);
+        if (hud->BossComing && hud->BossComing->activeSelf()) hud->BossComing->SetActive(false);
+    }
+    if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeView(kWinView);
+    co_await Wait(kHintDelay);
+    GameUIManager* ui = GameUIManager::Instance;
+    HintInGameControllor* hint = HintInGameControllor::Instance;
+    if (!ui || !hint || ui->Module(UISceneModuleType::HintInGame) != hint) {
+        Log::Error("GameController.IEWin: the game scene has no HintInGame module; the result comes at once");
+        AfterWinEffect();
+        co_return;
+    }
+    hint->SetHint(HintInGameControllor::HintType::Win, [this] { AfterWinEffect(); });
+    ui->ShowModule(UISceneModuleType::HintInGame);
+}
+
+void GameController::AfterWinEffect() {
+    if (GameUIManager::Instance)
+        GameUIManager::Instance->ShowModule(UISceneModuleType::GameEndingScore);
+    else
+        Log::Error("GameController.AfterWinEffect: the game scene has no GameUIManager");
+    // The road and the sections stop streaming. Their managers live on the scene's root beside this
+    // controller, so the components are switched off rather than their object, which would take the
+    // whole scene (and the result screen) with it. The scenery has no updating part of its own: it
+    // follows the camera, which stays where it is.
+    if (auto* sections = CreateSectionManager::Instance()) sections->SetEnabled(false);
+    if (auto* road = CreateRoadManager::Instance()) road->SetEnabled(false);
 }
 
 void GameController::RestartGame() {
     GlobalConst::SceneName = SceneType::GameScene;
-    if (LoadingPage::Instance)
-        LoadingPage::Instance->LoadScene();
+    // A run started straight from the command line has no loading page yet: it is made here, as the
+    // menu scene makes it on a first start.
+    if (LoadingPage* page = LoadingPage::Ensure())
+        page->LoadScene();
     else
         Log::Error("GameController.RestartGame: there is no loading page to load the game scene");
 }

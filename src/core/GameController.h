@@ -32,6 +32,9 @@ class GameController : public Component {
     // The level's main mission is complete. Pauses without the pause event: the enemies are recycled
     // rather than paused, and the music is stopped rather than paused.
     void Win();
+    // The victory hint has closed: the result screen comes up, and the road, the sections and the
+    // scenery stop updating.
+    void AfterWinEffect();
     // Loads the game scene anew through the loading page: a fresh run with fresh objects.
     void RestartGame();
     // A restart that costs one stamina point: with stamina, spends one and restarts; without, opens the
@@ -46,6 +49,12 @@ class GameController : public Component {
     void InitScene();
     void StartStep(int& index, const char* name, const std::function<void()>& run);
     GameData* Data(const char* operation) const;
+    // The victory sequence after Win: the HUD goes, the view narrows, and the victory hint follows.
+    Routine IEWin();
+    // Win's tutorial step: when the weapon-change guide is up, it is put away.
+    void HideChangeUseWeaponGuide();
+
+    RoutineId winRoutine_ = 0;
 
     static inline GameController* instance_ = nullptr;
 };

@@ -1,12 +1,14 @@
 #include "core/HudComponents.h"
 
 #include "core/DialogBox.h"
+#include "core/GameEndingScoreControllor.h"
 #include "core/GamePauseControllor.h"
 #include "core/GamePlayerUIControllor.h"
 #include "core/GameRebornControllor.h"
 #include "core/GameResumeControllor.h"
 #include "core/HitControl.h"
 #include "core/MissionBox.h"
+#include "core/HintInGameControllor.h"
 #include "core/NotEnoughTip.h"
 #include "core/PlayerSkillItemData.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -23,6 +25,8 @@ void RegisterHudComponents() {
     ComponentRegistry::Register<NotEnoughTip>("NotEnoughTip");
     ComponentRegistry::Register<HitControl>("HitControl");
     ComponentRegistry::Register<MissionBox>("MissionBox");
+    ComponentRegistry::Register<GameEndingScoreControllor>("GameEndingScoreControllor");
+    ComponentRegistry::Register<HintInGameControllor>("HintInGameControllor");
 }
 
 }  // namespace hl

@@ -9,7 +9,9 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
 #include "platform/host/CollectInfoEvent.h"
+#include "platform/host/PlatformSetting.h"
 #include "platform/render/ProgressBarNoMask.h"
 #include "platform/render/TextMesh.h"
 #include "progress/PlayerData.h"
@@ -60,6 +62,35 @@ void LoadingPage::InitScene() {
     SendLoading("start  level");
     if (progressRoutine_) StopRoutine(progressRoutine_);
     progressRoutine_ = StartRoutine(ProgressRoutine(false));
+}
+
+LoadingPage* LoadingPage::Ensure() {
+    if (Instance) return Instance;
+    // The first start's other persistent object, the host settings, is missing too.
+    bool hasSettings = false;
+    for (GameObject* root : Engine::Get().roots())
+        if (root->GetComponent<PlatformSetting>()) hasSettings = true;
+    if (!hasSettings) {
+        if (GameObject* settings = Templates::Instantiate("PlatformSetting")) settings->SetActive(true);
+        else Log::Error("loading page: the template 'PlatformSetting' is missing");
+    }
+    GameObject* page = Templates::Instantiate("LoadingPage");
+    if (!page) {
+        Log::Error("loading page: the template 'LoadingPage' is missing");
+        return nullptr;
+    }
+    auto* loading = page->GetComponentInChildren<LoadingPage>(true);
+    if (!loading) {
+        Log::Error("loading page: the template 'LoadingPage' has no LoadingPage");
+        GameObject::Destroy(page);
+        return nullptr;
+    }
+    Instance = loading;
+    GameObject::DontDestroyOnLoad(RootOf(loading->gameObject()));
+    PublicSceneObject::Instance().Init();
+    loading->gameObject()->SetActive(false);
+    Log::Info("loading page made for a run started from the command line");
+    return loading;
 }
 
 void LoadingPage::LoadScene() {

@@ -23,6 +23,10 @@ class LoadingPage : public Component {
 
     // First start: the page becomes persistent, the back key is held off, the bar runs.
     void InitScene();
+    // The loading page, made now when there is none: a run started straight from the command line
+    // never passed through one (nor made the host settings, which are made with it). A page made here
+    // is persistent and hidden until LoadScene. nullptr, logged, when the template is missing.
+    static LoadingPage* Ensure();
     // A scene change to GlobalConst::SceneName: drops the save data's subscribers, saves, clears the
     // ready flags, shows the page and starts loading.
     void LoadScene();

@@ -37,6 +37,8 @@ TEST(CommandLine, ValidOptions) {
     EXPECT_FALSE(Parse({}).options.level);
     EXPECT_FALSE(Parse({}).options.verbose);
     EXPECT_TRUE(Parse({"--verbose"}).options.verbose);
+    EXPECT_EQ(Parse({"--until", "end", "--seconds", "400"}).options.until, "end");
+    EXPECT_TRUE(Parse({}).options.until.empty());
 }
 
 TEST(CommandLine, TheLimitsThemselvesAreAccepted) {
@@ -73,6 +75,8 @@ TEST(CommandLine, BadInputExitsWithTwo) {
         {"--frames", "99999999999999999999"},
         {"--seed", "-1"},
         {"--seed", "18446744073709551616"},
+        {"--until", "later"},
+        {"--until"},
     };
     for (const auto& args : bad) {
         testing::internal::CaptureStderr();

@@ -1,0 +1,132 @@
+// A headless bot run with --until end stops on its result screen, and the save file it leaves holds
+// what the result granted. The level's missions are stood in for by a bot that completes the level
+// after a few seconds of play, with two stars and some coins picked up.
+#include "app/ComponentTypes.h"
+#include "app/GameApp.h"
+#include "app/HeroBot.h"
+#include "core/GameController.h"
+#include "core/GameData.h"
+#include "frontend/GlobalConst.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Time.h"
+#include "progress/DesCode.h"
+#include "progress/FileTool.h"
+#include "progress/PlayerData.h"
+#include "support/Screenshot.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace hl {
+namespace {
+
+class LevelWinningBot : public HeroBot {
+  public:
+    static constexpr float kWinAfter = 3.0f;
+    void Update() override {
+        HeroBot::Update();
+        played_ += Time::deltaTime();
+        GameData* data = GameData::Instance();
+        if (won_ || played_ < kWinAfter || !data || !GameController::Instance()) return;
+        won_ = true;
+        data->curCoin(data->curCoin() + 25);
+        data->curStarCount(2);
+        data->completeMissionIdList = {1};
+        GameController::Instance()->Win();
+    }
+
+  private:
+    float played_ = 0.0f;
+    bool won_ = false;
+};
+
+class UntilEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterComponentTypes();
+        ComponentRegistry::Register<LevelWinningBot>("HeroBot");
+        DataFolder::Set(dir_.path());
+        PlayerPrefs::Reload();
+        PlayerData::ResetInstance();
+        GlobalConst::ResetForTests();
+    }
+    void TearDown() override {
+        ComponentRegistry::Register<HeroBot>("HeroBot");
+        HeroBot::enabled = false;
+        PlayerData::ResetInstance();
+        GlobalConst::ResetForTests();
+    }
+    test::TempDir dir_;
+};
+
+TEST_F(UntilEndTest, TheRunStopsOnTheResultAndTheSaveHoldsItsGains) {
+    Options o;
+    o.headless = true;
+    o.speedMax = true;
+    o.bot = true;
+    o.reportJson = true;
+    o.scene = "game";
+    o.level = 1;
+    o.until = "end";
+    o.seconds = 400.0;
+    o.dataDir = dir_.path().string();
+    o.screenshot = (dir_.path() / "result.png").string();
+    testing::internal::CaptureStdout();
+    const int rc = GameApp(o).Run();
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(rc, 0) << out;
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    const auto start = out.rfind('\n');
+    const auto report =
+        nlohmann::json::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
+    ASSERT_TRUE(report.is_object()) << out;
+
+    // Won after 3 s, the hint 1.5 s later for 3 s, then the stars: well before the 400 s.
+    EXPECT_LT(report["seconds"].get<double>(), 12.0);
+    EXPECT_EQ(report["scene"], "game");
+    const auto& run = report["run"];
+    EXPECT_EQ(run["result"], "won");
+    const int coins = run["granted"]["coins"].get<int>();
+    EXPECT_GE(coins, 25);
+    EXPECT_EQ(run["granted"]["stars"], 2);
+    EXPECT_EQ(run["granted"]["newStars"], 2);
+    // Level 1's star rewards: 1=300, then 1=200|2=5.
+    EXPECT_EQ(run["granted"]["starRewards"], (nlohmann::json{{"Coin", 500}, {"Jewel", 5}}));
+
+    // The last frame is the settled result: the red title ribbon, white title text on it, and the
+    // orange buttons below the stars and counters.
+    test::Screenshot shot(o.screenshot);
+    ASSERT_TRUE(shot.ok());
+    auto red = [](SDL_Color c) { return c.r > 150 && c.g < 110 && c.b < 100; };
+    auto white = [](SDL_Color c) { return c.r > 230 && c.g > 225 && c.b > 210; };
+    auto orange = [](SDL_Color c) { return c.r > 200 && c.g > 110 && c.g < 200 && c.b < 80; };
+    EXPECT_GT(shot.CountInCanvas(-120, 185, 120, 225, red), 500);
+    EXPECT_GT(shot.CountInCanvas(-40, 195, 40, 225, white), 50);
+    EXPECT_GT(shot.CountInCanvas(20, -190, 150, -140, orange), 500);
+    EXPECT_GT(shot.CountInCanvas(-150, -190, -20, -140, orange), 500);
+
+    // The save file, deciphered with the key this installation keeps.
+    PlayerData::ResetInstance();
+    const auto line = FileTool::ReadFile("PlayerData");
+    ASSERT_TRUE(line.has_value());
+    const auto plain = DesCode::DecryptDES(*line, DesCode::PassWord());
+    ASSERT_TRUE(plain.has_value());
+    const auto save = nlohmann::json::parse(*plain, nullptr, false);
+    ASSERT_TRUE(save.is_object());
+    EXPECT_EQ(save["Item"]["Coin"], 1000 + coins + 500);
+    EXPECT_EQ(save["Item"]["Jewel"], 20 + run["granted"]["jewels"].get<int>() + 5);
+    EXPECT_EQ(save["LevelStarState"], "2");
+    EXPECT_EQ(save["CurrentChallengeLevel"], 2);
+    EXPECT_EQ(save["PassedLevel"], 1);
+    EXPECT_EQ(save["LevelMissionState"], "1");
+    EXPECT_EQ(save["IsNewPlayer"], false);
+}
+
+}  // namespace
+}  // namespace hl
