@@ -209,6 +209,8 @@ int GameApp::Run() {
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     ApplyRunSelection();
     HeroBot::enabled = options_.bot;
+    // A run's figures outlive its scene: the result screen leads on to the menus or a fresh run.
+    if (options_.reportJson) engine_->sceneUnloading.Add(this, &GameApp::KeepRunReport);
     if (!engine_->LoadSceneNow(scene)) return 2;
     Loop();
     // Closing the window, or a signal, is not a crash: keep what the player did since the last save.
@@ -393,6 +395,10 @@ void GameApp::ApplyRunSelection() {
     if (options_.character) save.SetSelectedModel(*options_.character);
     Log::Info("run selection: level {}, mode {}, character {}", save.GetSelectedLevel(), save.GetGameMode(),
               save.GetSelectedModel());
+}
+
+void GameApp::KeepRunReport(const std::string& scene) {
+    if (scene == Scenes::kGame) report_.KeepRun(simulated_);
 }
 
 void GameApp::PrintReport() {

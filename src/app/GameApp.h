@@ -49,6 +49,7 @@ class GameApp {
     bool SaveProgress();
     void SaveScreenshotToDataFolder();
     void PrintReport();
+    void KeepRunReport(const std::string& scene);
     void ApplyRunSelection();
     double PlannedSeconds() const;
     bool Finished() const;

@@ -42,7 +42,7 @@ void RunReport::TakeSample(double seconds) {
     }
 }
 
-void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
+void RunReport::FillRun(nlohmann::ordered_json& out, double seconds) {
     if (auto* road = CreateRoadManager::Instance()) {
         auto& r = out["road"];
         r["created"] = road->recycleTableIndex + static_cast<int>(road->roadTable.size());
@@ -153,6 +153,24 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
             if (counts.back() > 0) pools[name] = counts;
         }
     }
+}
+
+void RunReport::KeepRun(double seconds) {
+    if (!GameData::Instance()) return;
+    kept_ = nlohmann::ordered_json::object();
+    FillRun(kept_, seconds);
+    ++runsLeft_;
+}
+
+void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
+    if (GameData::Instance()) {
+        FillRun(out, seconds);
+    } else if (!kept_.empty()) {
+        // The run was over and its scene left (the result screen's ways out): the run as it stood then.
+        for (const auto& [key, value] : kept_.items())
+            out[key] = value;
+    }
+    if (runsLeft_ > 0) out["runsLeft"] = runsLeft_;
     ModuleReport::Fill(out);
 }
 

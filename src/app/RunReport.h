@@ -14,11 +14,17 @@ class RunReport {
   public:
     // `planned` is the run's length in seconds (0 when unknown: only the end is sampled).
     void Sample(double seconds, double planned);
-    // Adds the scene's figures at the end of the run to `out`.
+    // Adds the scene's figures at the end of the run to `out`. When the game scene has been left (the
+    // result screen leads back to the menus or into a fresh run), the last run as it stood then.
     void Fill(nlohmann::ordered_json& out, double seconds);
+    // Keeps the run's figures as they stand; called just before the game scene is left.
+    void KeepRun(double seconds);
 
   private:
+    void FillRun(nlohmann::ordered_json& out, double seconds);
     void TakeSample(double seconds);
+    nlohmann::ordered_json kept_ = nlohmann::ordered_json::object();
+    int runsLeft_ = 0;
     int nextQuarter_ = 1;
     std::vector<double> sampleTimes_;
     std::map<std::string, std::vector<int>> poolBuilt_;

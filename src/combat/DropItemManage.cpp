@@ -24,6 +24,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+
 namespace hl {
 
 namespace {
@@ -253,9 +255,12 @@ void DropItemManage::DropProp(const glm::vec3& worldPos, const std::string& drop
     if (!pool) return;
     Transform* holder = DroppedProps(pool);
     SweepDroppedProps(pool, holder);
-    GameObject* go = pool->Spawn(scratchName_, worldPos, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), holder);
+    // An enemy stands with its feet on the road; its pickup lies at the height the road's own pickups
+    // are laid at, where the hero's trigger passes through it.
+    const glm::vec3 lying(worldPos.x, std::max(worldPos.y, kDroppedPropHeight), worldPos.z);
+    GameObject* go = pool->Spawn(scratchName_, lying, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), holder);
     if (!go) return;
-    go->transform()->SetPosition(worldPos);
+    go->transform()->SetPosition(lying);
     if (!go->activeSelf()) go->SetActive(true);
     ++counts_.pickups;
     if (auto* item = go->GetComponent<ItemBase>()) {

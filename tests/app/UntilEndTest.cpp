@@ -45,6 +45,14 @@ class LevelWinningBot : public HeroBot {
     bool won_ = false;
 };
 
+// The report is the last line the run printed.
+nlohmann::json LastReport(std::string out) {
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    const auto start = out.rfind('\n');
+    return nlohmann::json::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
+}
+
 class UntilEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -80,11 +88,7 @@ TEST_F(UntilEndTest, TheRunStopsOnTheResultAndTheSaveHoldsItsGains) {
     const int rc = GameApp(o).Run();
     std::string out = testing::internal::GetCapturedStdout();
     ASSERT_EQ(rc, 0) << out;
-    while (!out.empty() && out.back() == '\n')
-        out.pop_back();
-    const auto start = out.rfind('\n');
-    const auto report =
-        nlohmann::json::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
+    const auto report = LastReport(out);
     ASSERT_TRUE(report.is_object()) << out;
 
     // Won after 3 s, the hint 1.5 s later for 3 s, then the stars: well before the 400 s.
@@ -126,6 +130,31 @@ TEST_F(UntilEndTest, TheRunStopsOnTheResultAndTheSaveHoldsItsGains) {
     EXPECT_EQ(save["PassedLevel"], 1);
     EXPECT_EQ(save["LevelMissionState"], "1");
     EXPECT_EQ(save["IsNewPlayer"], false);
+}
+
+// Without --until the bot goes on from the result screen to the menus; the report still tells the
+// run as it stood when its scene was left.
+TEST_F(UntilEndTest, ARunLeftForTheMenusIsStillReported) {
+    Options o;
+    o.headless = true;
+    o.speedMax = true;
+    o.bot = true;
+    o.reportJson = true;
+    o.scene = "game";
+    o.level = 1;
+    o.seconds = 30.0;
+    o.dataDir = dir_.path().string();
+    testing::internal::CaptureStdout();
+    const int rc = GameApp(o).Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(rc, 0) << out;
+    const auto report = LastReport(out);
+    ASSERT_TRUE(report.is_object()) << out;
+    EXPECT_EQ(report["scene"], "menu");
+    EXPECT_EQ(report["runsLeft"], 1);
+    EXPECT_EQ(report["run"]["result"], "won");
+    EXPECT_EQ(report["run"]["granted"]["stars"], 2);
+    EXPECT_TRUE(report.contains("hero"));
 }
 
 }  // namespace

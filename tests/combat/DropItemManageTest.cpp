@@ -203,6 +203,8 @@ TEST_F(DropItemManageTest, FruitCountsIntoTheRunsTallyAndPickupsLieOnTheRoad) {
     EXPECT_EQ(coin->name.rfind("Prop_Coin", 0), 0u);
     EXPECT_TRUE(items->IsSpawned(coin));
     EXPECT_NEAR(coin->transform()->position().x, 3.0f, 0.2f);
+    // Not at the dead enemy's feet but where the hero's trigger passes, or no one could ever take it.
+    EXPECT_FLOAT_EQ(coin->transform()->position().y, DropItemManage::kDroppedPropHeight);
     hero_->transform()->SetPosition(glm::vec3(30.0f, 0.0f, 0.0f));
     drops().DropHurtValue(glm::vec3(0.0f), 1, false);
     EXPECT_FALSE(items->IsSpawned(coin));

@@ -293,6 +293,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
         Log::Error("unknown scene '{}'", name);
         return false;
     }
+    if (!activeScene_.empty()) sceneUnloading.Invoke(activeScene_);
     UnloadScene();
     activeScene_ = name;
     Log::Info("scene '{}' loading", name);

@@ -56,6 +56,8 @@ class Engine {
     bool LoadSceneNow(const std::string& name);  // tests and start-up
     const std::string& activeSceneName() const { return activeScene_; }
     Event<const std::string&> sceneLoaded;
+    // Raised with the scene's name just before a loaded scene is torn down for another.
+    Event<const std::string&> sceneUnloading;
 
     // Focus loss or the app going to the background reach every component.
     void SetApplicationPaused(bool paused);
