@@ -132,6 +132,9 @@ void StartRun(Engine& engine, int level) {
     }
     HeroBot::enabled = true;
     engine.LoadSceneNow(Scenes::kGame);
+    // Minutes of one level's play: its first mission must not end the run (and leave for the menus).
+    for (int i = 0; level > 0 && i < 60 && !bench::KeepLevelGoing(); ++i)
+        engine.Frame(kFrame);
 }
 
 void EndRun(int level) {

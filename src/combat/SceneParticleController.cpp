@@ -2,15 +2,23 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Pool.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/ParticleSystem.h"
 
+#include <utility>
 #include <vector>
 
 namespace hl {
 
 namespace {
 const std::string kPoolName = "ParticlePool";
+
+// Built before play, as many of each as a hard fight keeps alive at once.
+const std::pair<const char*, int> kPrewarm[] = {
+    {"FX_shouji01_hg", 12}, {"FX_shouji02_hg", 28}, {"FX_siwang01_hg", 12}, {"FX_siwang02_hg", 6},
+    {"FX_huoxing", 8},      {"FX_feidabaozha", 6},  {"FX_daoju02", 3},      {"FX_jiansu01", 12},
+};
 
 Routine RecycleLater(SceneParticleController* owner, GameObject* effect, uint64_t use, float time,
                      const std::unordered_map<GameObject*, uint64_t>* uses) {
@@ -32,6 +40,12 @@ void SceneParticleController::OnDestroy() {
 void SceneParticleController::Init() {
     instance_ = this;
     particlePool = PoolManager::Get(kPoolName);
+    if (!particlePool) return;
+    // Built before play, as many as a hard fight keeps alive at once (a fast gun's hits last 1.5 s
+    // each, a death's smoke 4 s), so the fights themselves build nothing.
+    for (const auto& [name, count] : kPrewarm) {
+        if (Templates::Has(name) && particlePool->BuiltCount(name) < count) particlePool->Prewarm(name, count);
+    }
 }
 
 GameObject* SceneParticleController::PlayParticle(const std::string& name, const glm::vec3& pos,

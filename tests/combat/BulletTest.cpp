@@ -115,11 +115,12 @@ TEST_F(BulletTest, AWallStopsItWithASpark) {
     Wall(3.0f);
     ZombieObs* behind = Enemy(5.0f);
     OnceBullet* b = Shoot(30.0f, 1);
-    const int sparksBefore = ParticlePool()->BuiltCount("FX_huoxing");
+    const int effectsBefore = ParticlePool()->SpawnedCount();
     Run(0.3f);
     EXPECT_FALSE(b->isActive);
     EXPECT_FLOAT_EQ(behind->hp, 100.0f);
-    EXPECT_EQ(ParticlePool()->BuiltCount("FX_huoxing"), sparksBefore + 1);
+    // One spark is out (from the instances built ahead of play), and nothing else.
+    EXPECT_EQ(ParticlePool()->SpawnedCount(), effectsBefore + 1);
 }
 
 TEST_F(BulletTest, IsReturnedOncePerShot) {

@@ -128,7 +128,7 @@ void AudioManger::PlaySound(const std::string& audioId, float volume, float dela
 }
 
 void AudioManger::PlaySound(SoundName name, float delay) {
-    PlaySound(ToString(name), 1.0f, delay);
+    PlaySound(SoundNameText(name), 1.0f, delay);
 }
 
 void AudioManger::PlaySound(SoundName name, const std::string& zombieTypeName, float delay) {
@@ -154,7 +154,7 @@ void AudioManger::StopSound(const std::string& audioId) {
 }
 
 void AudioManger::StopSound(SoundName name) {
-    StopSound(ToString(name));
+    StopSound(SoundNameText(name));
 }
 
 void AudioManger::StopSoundByName(const std::string& name) {

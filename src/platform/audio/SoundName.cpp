@@ -72,6 +72,18 @@ std::string ToString(SoundName name) {
     return std::string(kTexts[static_cast<size_t>(i)]);
 }
 
+const std::string& SoundNameText(SoundName name) {
+    static const std::array<std::string, kSoundNameCount> texts = [] {
+        std::array<std::string, kSoundNameCount> out;
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = std::string(kTexts[i]);
+        return out;
+    }();
+    static const std::string none;
+    const int i = static_cast<int>(name);
+    return i < 0 || i >= kSoundNameCount ? none : texts[static_cast<size_t>(i)];
+}
+
 std::optional<SoundName> ParseSoundName(std::string_view text) {
     for (size_t i = 0; i < kTexts.size(); ++i) {
         if (kTexts[i] == text) return static_cast<SoundName>(i);

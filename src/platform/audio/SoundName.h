@@ -71,6 +71,9 @@ constexpr int kSoundNameCount = 57;
 
 // "ButtonClick" for SoundName::ButtonClick; the number for a value outside the list.
 std::string ToString(SoundName name);
+// The same text, kept for the whole process: for the calls made every shot, which must not build a
+// string each time. Empty for a value outside the list.
+const std::string& SoundNameText(SoundName name);
 // The value whose text is `text` exactly; nothing otherwise.
 std::optional<SoundName> ParseSoundName(std::string_view text);
 
