@@ -607,6 +607,12 @@ void GamePlayerUIControllor::PuaseButtonOnClick() {
     ShowPause();
 }
 
+void GamePlayerUIControllor::OnApplicationPause(bool paused) {
+    GameData* data = GameData::Instance();
+    if (!paused || HeroDeadOrWon() || !data || data->isPause) return;
+    ShowPause();
+}
+
 void GamePlayerUIControllor::BuyBulletOnClick() {
     if (HeroDeadOrWon()) return;
     PlayClick();

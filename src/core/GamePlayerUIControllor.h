@@ -134,6 +134,9 @@ class GamePlayerUIControllor : public UIBoxBase {
     void LateUpdate() override;
     void FixedUpdate() override;
     void OnDestroy() override;
+    // The window losing focus (or the app going to the background) mid-run opens the pause menu, so
+    // the run waits for the player instead of going on unseen.
+    void OnApplicationPause(bool paused) override;
 
   private:
     // A number counting up on screen; the text is rewritten only when the shown number changes.

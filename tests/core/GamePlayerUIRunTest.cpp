@@ -411,6 +411,23 @@ TEST_F(GamePlayerUIRunTest, PauseStopsTheRunAndContinueResumesItAfterTheCountdow
     EXPECT_FALSE(ui->Module(UISceneModuleType::GameResume)->gameObject()->activeSelf());
 }
 
+TEST_F(GamePlayerUIRunTest, LosingTheWindowMidRunOpensThePauseMenu) {
+    GameUIManager* ui = GameUIManager::Instance;
+    ASSERT_NE(ui, nullptr);
+    engine_.SetApplicationPaused(true);
+    EXPECT_EQ(ui->curBoxType, UISceneModuleType::GamePause);
+    EXPECT_TRUE(data_->isPause);
+    // Coming back leaves the menu up until the player continues.
+    engine_.SetApplicationPaused(false);
+    Run(1.0f);
+    EXPECT_EQ(ui->curBoxType, UISceneModuleType::GamePause);
+    EXPECT_TRUE(data_->isPause);
+    // Already paused (a screen is up): focus lost again opens nothing more.
+    engine_.SetApplicationPaused(true);
+    EXPECT_EQ(ui->curBoxType, UISceneModuleType::GamePause);
+    engine_.SetApplicationPaused(false);
+}
+
 TEST_F(GamePlayerUIRunTest, HoldingTheFireKeyOnAOneShotGunFiresAtItsCoolDown) {
     hero_->ChangeUseWeapon(101);
     ASSERT_EQ(data_->curUseWeaponId / 100, 1);
