@@ -9,6 +9,7 @@
 #include "app/SoundDriverChoice.h"
 #include "core/GameEndingScoreControllor.h"
 #include "data/TableValidator.h"
+#include "frontend/LevelSelectControllor.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -53,8 +54,8 @@ GameApp::~GameApp() {
 }
 
 const char* GameApp::DefaultScene() {
-    // Until the menus are in, the game opens straight onto a run of the selected level.
-    return Scenes::kGame;
+    // The game opens on the menus; `--scene game` starts a run directly.
+    return Scenes::kMenu;
 }
 
 std::vector<std::string> GameApp::SceneNames() {
@@ -244,6 +245,7 @@ int GameApp::ValidateContent() {
     int problems = Templates::ProblemCount() - before;
     std::vector<std::string> tableProblems;
     ValidateTables(tableProblems);
+    LevelSelectControllor::Validate(tableProblems);
     for (const std::string& p : tableProblems)
         std::printf("%s\n", p.c_str());
     problems += static_cast<int>(tableProblems.size());

@@ -1,6 +1,7 @@
 #include "frontend/UIManager.h"
 
 #include "frontend/GlobalConst.h"
+#include "frontend/LevelInfoControllor.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/Log.h"
 #include "progress/PlayerData.h"
@@ -23,11 +24,26 @@ bool UIManager::SignInOnArrival(bool isSignIn, int challengeLevel) {
     return !isSignIn && challengeLevel > 1;
 }
 
+UISceneModuleType UIManager::ArrivalModule(UISceneModuleType wanted) const {
+    // A screen the scene cannot show leaves the player on the level map rather than on nothing.
+    using T = UISceneModuleType;
+    const bool shownOnArrival =
+        wanted == T::MainInterface || wanted == T::LevelSelect || wanted == T::LevelInfo || wanted == T::LockTip;
+    if (!shownOnArrival || Module(wanted) || wanted == T::LevelSelect || !Module(T::LevelSelect)) return wanted;
+    Log::Warning("menu scene: no module '{}' to arrive at; opening the level map", UISceneModuleTypeName(wanted));
+    return T::LevelSelect;
+}
+
 void UIManager::ArriveInScene() {
     using T = UISceneModuleType;
     ShowModule(T::PropertyDisplay);
     ShowModule(T::MainInterface);
-    switch (GlobalConst::ShowModuleType) {
+    const T arrival = ArrivalModule(GlobalConst::ShowModuleType);
+    if (arrival == T::LevelSelect || arrival == T::LevelInfo) {
+        if (LevelInfoControllor::Instance)
+            LevelInfoControllor::Instance->PresetModelIndex(PlayerData::Instance().GetSelectedModel());
+    }
+    switch (arrival) {
         case T::MainInterface:
             if (SignInOnArrival(GlobalConst::IsSignIn, PlayerData::Instance().GetCurrentChallengeLevel()))
                 ShowModule(T::SignIn);
@@ -35,6 +51,8 @@ void UIManager::ArriveInScene() {
         case T::LevelSelect: ShowModule(T::LevelSelect); break;
         case T::LevelInfo:
             ShowModule(T::LevelSelect);
+            if (LevelInfoControllor::Instance)
+                LevelInfoControllor::Instance->InitData(PlayerData::Instance().GetCurrentChallengeLevel());
             ShowModule(T::LevelInfo);
             break;
         case T::LockTip: ShowModule(T::LockTip); break;
