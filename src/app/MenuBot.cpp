@@ -40,6 +40,12 @@ bool MenuBot::Press() {
         case T::LevelInfo: {
             LevelInfoControllor* info = LevelInfoControllor::Instance;
             if (!info || info->starting()) return false;
+            if (!info->playable()) {
+                Log::Info("bot: level {} cannot be played; the campaign is over", info->levelId);
+                info->CloseOnClick();
+                waited_ = -1.0e9f;
+                return true;
+            }
             if (info->levelId != challenge) {
                 Log::Info("bot: closes the information of level {}", info->levelId);
                 info->CloseOnClick();

@@ -73,6 +73,7 @@ void LevelInfoControllor::Init() {
         go->SetActive(false);
     }
     bind("StartButton", &LevelInfoControllor::StartOnClick);
+    if (GameObject* go = find("StartButton")) startButton_ = go->GetComponent<UiTouchable>();
     bind("CloseButton", &LevelInfoControllor::CloseOnClick);
     bind("LeftButton", &LevelInfoControllor::LeftOnClick);
     bind("RightButton", &LevelInfoControllor::RightOnClick);
@@ -80,6 +81,11 @@ void LevelInfoControllor::Init() {
 
 void LevelInfoControllor::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+bool LevelInfoControllor::IsPlayable(int level) {
+    const auto ids = LevelData::Instance().GetMissionIdList(level);
+    return ids && !ids->empty();
 }
 
 void LevelInfoControllor::InitData(int level) {
@@ -92,6 +98,7 @@ void LevelInfoControllor::InitData(int level) {
     const std::vector<int> rewards = levels.GetDropItemRewardIdList(level).value_or(std::vector<int>{});
     playable_ = !ids.empty();
     if (!playable_) Log::Warning("LevelInfo: level {} is not in the level table; it cannot be started", level);
+    if (startButton_) startButton_->interactable = playable_;
     PlayerData& save = PlayerData::Instance();
     for (int k = 0; k < 3; ++k) {
         TaskItem* row = taskItems[k];
@@ -183,10 +190,7 @@ void LevelInfoControllor::RightOnClick() {
 void LevelInfoControllor::StartOnClick() {
     if (!shown_ || starting_) return;  // a second press while the run is being started
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ButtonClick);
-    if (!playable_) {
-        Log::Warning("LevelInfo: level {} cannot be started", levelId);
-        return;
-    }
+    if (!playable_) return;
     PlayerData& save = PlayerData::Instance();
     const int strength = save.GetItemNum(PlayerData::ItemType::Strength);
     if (strength < 1) {

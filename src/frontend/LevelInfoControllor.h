@@ -13,6 +13,7 @@ namespace hl {
 class TaskItem;
 class UiLabel;
 class UiSprite;
+class UiTouchable;
 
 class LevelInfoControllor : public UIBoxBase {
   public:
@@ -47,6 +48,9 @@ class LevelInfoControllor : public UIBoxBase {
     void PresetModelIndex(int modelId);
     int selectedModelId() const;
     bool starting() const { return starting_; }
+    // The level shown can be started: the level table has it.
+    bool playable() const { return playable_; }
+    static bool IsPlayable(int level);
 
     void LeftOnClick();
     void RightOnClick();
@@ -63,6 +67,7 @@ class LevelInfoControllor : public UIBoxBase {
   private:
     void Turn(int step);
     void ShowModel();
+    UiTouchable* startButton_ = nullptr;
     bool playable_ = false;
     bool starting_ = false;
     bool shown_ = false;

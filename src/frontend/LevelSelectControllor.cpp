@@ -222,6 +222,9 @@ void LevelSelectControllor::Show() {
         if (Transform* hub = ui->ModuleTransform(UISceneModuleType::MainInterface)) hub->gameObject()->SetActive(false);
     }
     if (BGManager::Instance) BGManager::Instance->Hide();
+    // Without the hub the map is the home screen, and there is nothing to go back to.
+    if (GameObject* back = gameObject()->FindDeep("BackButton"))
+        back->SetActive(UIManager::Instance && UIManager::Instance->Module(UISceneModuleType::MainInterface));
     InitData();
     SetCenterPosition();
     const bool fromInfo = preBoxType == UISceneModuleType::LevelInfo;

@@ -29,6 +29,14 @@ UISceneModuleType UIManager::ArrivalModule(UISceneModuleType wanted) const {
     using T = UISceneModuleType;
     const bool shownOnArrival =
         wanted == T::MainInterface || wanted == T::LevelSelect || wanted == T::LevelInfo || wanted == T::LockTip;
+    // After the last level there is no information to show: the map, with every level it has.
+    if (wanted == T::LevelInfo && Module(wanted) &&
+        !LevelInfoControllor::IsPlayable(PlayerData::Instance().GetCurrentChallengeLevel()) &&
+        Module(T::LevelSelect)) {
+        Log::Info("menu scene: level {} cannot be played; opening the level map",
+                  PlayerData::Instance().GetCurrentChallengeLevel());
+        return T::LevelSelect;
+    }
     if (!shownOnArrival || Module(wanted) || wanted == T::LevelSelect || !Module(T::LevelSelect)) return wanted;
     Log::Warning("menu scene: no module '{}' to arrive at; opening the level map", UISceneModuleTypeName(wanted));
     return T::LevelSelect;
