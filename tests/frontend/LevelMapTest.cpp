@@ -13,6 +13,8 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Templates.h"
 #include "platform/host/RecordingHost.h"
@@ -63,6 +65,18 @@ class LevelMapWorld : public ::testing::Test {
         info_ = LevelInfoControllor::Instance;
         ASSERT_NE(map_, nullptr);
         ASSERT_NE(info_, nullptr);
+    }
+    // A tap at a world point through the UI camera, as a finger or the mouse gives it.
+    void Tap(glm::vec3 world) {
+        Camera* cam = nullptr;
+        for (GameObject* root : engine_->roots())
+            if (GameObject* go = root->FindDeep("UICamera")) cam = go->GetComponent<Camera>();
+        ASSERT_NE(cam, nullptr);
+        const glm::vec3 screen = cam->WorldToScreenPoint(world);
+        engine_->input().InjectPointer(1, PointerPhase::Down, glm::vec2(screen));
+        engine_->RunFrames(1, 1.0f / 60.0f);
+        engine_->input().InjectPointer(1, PointerPhase::Up, glm::vec2(screen));
+        engine_->RunFrames(1, 1.0f / 60.0f);
     }
     void Run(float seconds) { engine_->RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
@@ -226,6 +240,20 @@ TEST_F(LevelMapWorld, ArrivingForTheLevelInformationShowsItOnceAndClosingItLeave
     EXPECT_EQ(info_->taskItems[2]->ContentText->text, "过关时生命不低于70%");
     info_->CloseOnClick();
     EXPECT_EQ(ui_->curBoxType, T::LevelSelect);
+}
+
+TEST_F(LevelMapWorld, TappingAPassedLevelOpensItsInformationAndTappingALockedOneDoesNot) {
+    Arrive(3);
+    ASSERT_EQ(ui_->curBoxType, T::LevelInfo);
+    Tap(info_->gameObject()->FindDeep("CloseButton")->transform()->position());
+    Run(0.5f);
+    ASSERT_EQ(ui_->curBoxType, T::LevelSelect);
+    Tap(map_->Item(4)->transform()->position());
+    Run(0.5f);
+    EXPECT_EQ(ui_->curBoxType, T::LevelSelect);
+    Tap(map_->Item(1)->transform()->position());
+    EXPECT_EQ(ui_->curBoxType, T::LevelInfo);
+    EXPECT_EQ(info_->levelId, 1);
 }
 
 TEST_F(LevelMapWorld, StartingWithoutStaminaOpensTheStaminaScreenAndChangesNothing) {
