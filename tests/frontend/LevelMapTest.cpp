@@ -33,8 +33,7 @@ namespace {
 using T = UISceneModuleType;
 using Style = LevelSelectItem::Style;
 
-// A fresh player in a fresh data folder, arriving in the menu scene (which opens the level map while
-// the hub is not there).
+// A fresh player in a fresh data folder, arriving in the menu scene at the level map.
 class LevelMapWorld : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -54,7 +53,7 @@ class LevelMapWorld : public ::testing::Test {
         GlobalConst::ResetForTests();
     }
     // The menu scene, handed over by the loading page; `challenge` is set in the save first.
-    void Arrive(int challenge = 1, T showModule = T::MainInterface) {
+    void Arrive(int challenge = 1, T showModule = T::LevelSelect) {
         PlayerData::Instance().SetCurrentChallengeLevel(challenge);
         GlobalConst::ShowModuleType = showModule;
         ASSERT_TRUE(engine_->LoadSceneNow(Scenes::kMenu));
@@ -254,6 +253,20 @@ TEST_F(LevelMapWorld, TappingAPassedLevelOpensItsInformationAndTappingALockedOne
     Tap(map_->Item(1)->transform()->position());
     EXPECT_EQ(ui_->curBoxType, T::LevelInfo);
     EXPECT_EQ(info_->levelId, 1);
+}
+
+TEST_F(LevelMapWorld, AnArrivalAtAScreenTheSceneLacksOpensTheMap) {
+    Arrive(4);
+    EXPECT_EQ(ui_->ArrivalModule(T::LockTip), T::LockTip);
+    EXPECT_EQ(ui_->ArrivalModule(T::LevelSelect), T::LevelSelect);
+    // Level 4 is not in the level table: its information cannot be the arrival.
+    EXPECT_EQ(ui_->ArrivalModule(T::LevelInfo), T::LevelSelect);
+    PlayerData::Instance().SetCurrentChallengeLevel(2);
+    EXPECT_EQ(ui_->ArrivalModule(T::LevelInfo), T::LevelInfo);
+    // Screens the arrival does not open stay as asked.
+    EXPECT_EQ(ui_->ArrivalModule(T::Achievement), T::Achievement);
+    EXPECT_EQ(ui_->ArrivalModule(T::MainInterface),
+              ui_->Module(T::MainInterface) ? T::MainInterface : T::LevelSelect);
 }
 
 TEST_F(LevelMapWorld, StartingWithoutStaminaOpensTheStaminaScreenAndChangesNothing) {
