@@ -26,8 +26,11 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
     auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames (1 to 60000000)");
     auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after S simulated seconds (up to 1000000)");
     framesOpt->excludes(secondsOpt);
-    app.add_option("--until", o.until, "'end': stop once the run's result screen has been shown")
-        ->check(CLI::IsMember({"end"}));
+    std::vector<std::string> until;
+    auto* untilOpt = app.add_option("--until", until,
+                                    "'end': stop once the run's result screen has been shown; 'level N': once "
+                                    "the level to challenge is N and its information is shown")
+                         ->expected(1, 2);
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the game's random source");
     app.add_option("--speed", speed, "'max': headless runs as fast as they can")
         ->check(CLI::IsMember({"max", "real"}));
@@ -81,6 +84,24 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
                      Options::kMaxSeconds, secondsOpt->as<std::string>().c_str());
         r.exitCode = 2;
         return r;
+    }
+    if (*untilOpt) {
+        int n = 0;
+        const bool end = until.size() == 1 && until[0] == "end";
+        const bool level = until.size() == 2 && until[0] == "level" &&
+                           std::from_chars(until[1].data(), until[1].data() + until[1].size(), n).ptr ==
+                               until[1].data() + until[1].size() &&
+                           n >= 1 && n <= 9999;
+        if (!end && !level) {
+            std::string given;
+            for (const auto& u : until) given += (given.empty() ? "" : " ") + u;
+            std::fprintf(stderr, "hordeline: --until: expected 'end' or 'level N' (N from 1 to 9999), got '%s'\n",
+                         given.c_str());
+            r.exitCode = 2;
+            return r;
+        }
+        o.until = until[0];
+        if (level) o.untilLevel = n;
     }
     if (*framesOpt) o.frames = frames;
     if (*secondsOpt) o.seconds = seconds;

@@ -35,7 +35,10 @@ struct Options {
     bool bot = false;
     // "end": a run stops once its result screen has been shown (after its star animation), or at
     // --frames/--seconds, whichever comes first.
+    // "level" with untilLevel: a headless run stops once the level to challenge has reached untilLevel
+    // and the menus show its information (or at --frames/--seconds).
     std::string until;
+    std::optional<int> untilLevel;
     bool verbose = false;  // the console shows every log line, not only warnings and errors
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/DirectRunStart.h"
 #include "app/HeroBot.h"
+#include "app/MenuBot.h"
 #include "app/RebornBot.h"
 #include "app/HeroInput.h"
 #include "app/ResultBot.h"
@@ -50,6 +51,7 @@ void RegisterComponentTypes() {
     RegisterHeroComponents();
     ComponentRegistry::Register<HeroInput>("HeroInput");
     ComponentRegistry::Register<HeroBot>("HeroBot");
+    ComponentRegistry::Register<MenuBot>("MenuBot");
     ComponentRegistry::Register<RebornBot>("RebornBot");
     ComponentRegistry::Register<ResultBot>("ResultBot");
     RegisterHudComponents();

@@ -117,7 +117,8 @@ std::vector<std::string> Essentials::Check(const std::string& scene) {
     if (!root.empty() && !templates.empty() && !templates.count(root))
         problems.push_back("Templates/: no file defines the template '" + root + "' of the scene '" + scene +
                            "'");
-    if (scene != Scenes::kGame) return problems;
+    // The menus lead into runs: they need what a run needs.
+    if (scene != Scenes::kGame && scene != Scenes::kMenu) return problems;
 
     CheckDefaultSave(problems);
     CheckRunTables(problems);

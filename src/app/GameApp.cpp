@@ -3,12 +3,17 @@
 #include "app/ComponentTypes.h"
 #include "app/Essentials.h"
 #include "app/HeroBot.h"
+#include "app/MenuBot.h"
 #include "app/QuitSignals.h"
 #include "app/RunSelection.h"
 #include "app/Scenes.h"
 #include "app/SoundDriverChoice.h"
 #include "core/GameEndingScoreControllor.h"
 #include "data/TableValidator.h"
+#include "frontend/LevelInfoControllor.h"
+#include "frontend/LevelSelectControllor.h"
+#include "frontend/LoadingPage.h"
+#include "frontend/UIManager.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -53,8 +58,8 @@ GameApp::~GameApp() {
 }
 
 const char* GameApp::DefaultScene() {
-    // Until the menus are in, the game opens straight onto a run of the selected level.
-    return Scenes::kGame;
+    // The game opens on the menus; `--scene game` starts a run directly.
+    return Scenes::kMenu;
 }
 
 std::vector<std::string> GameApp::SceneNames() {
@@ -209,8 +214,12 @@ int GameApp::Run() {
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     ApplyRunSelection();
     HeroBot::enabled = options_.bot;
+    MenuBot::enabled = options_.bot && scene == Scenes::kMenu;
     // A run's figures outlive its scene: the result screen leads on to the menus or a fresh run.
-    if (options_.reportJson) engine_->sceneUnloading.Add(this, &GameApp::KeepRunReport);
+    if (options_.reportJson) {
+        engine_->sceneUnloading.Add(this, &GameApp::KeepRunReport);
+        engine_->sceneLoaded.Add(this, &GameApp::NoteRunStart);
+    }
     if (!engine_->LoadSceneNow(scene)) return 2;
     Loop();
     // Closing the window, or a signal, is not a crash: keep what the player did since the last save.
@@ -244,6 +253,7 @@ int GameApp::ValidateContent() {
     int problems = Templates::ProblemCount() - before;
     std::vector<std::string> tableProblems;
     ValidateTables(tableProblems);
+    LevelSelectControllor::Validate(tableProblems);
     for (const std::string& p : tableProblems)
         std::printf("%s\n", p.c_str());
     problems += static_cast<int>(tableProblems.size());
@@ -256,10 +266,21 @@ bool GameApp::Finished() const {
     if (options_.until == "end" && GameEndingScoreControllor::Instance &&
         GameEndingScoreControllor::Instance->settled())
         return true;
+    if (options_.untilLevel && ReachedUntilLevel()) return true;
     if (options_.frames) return frames_ >= *options_.frames;
     if (options_.seconds) return simulated_ + 1e-9 >= *options_.seconds;
     if (options_.headless) return simulated_ + 1e-9 >= kDefaultHeadlessSeconds;
     return false;
+}
+
+bool GameApp::ReachedUntilLevel() const {
+    // Back in the menus with the level's information up: the player stands at the start of that level.
+    if (!PlayerData::HasInstance() || PlayerData::Instance().GetCurrentChallengeLevel() < *options_.untilLevel)
+        return false;
+    const UIManager* ui = UIManager::Instance;
+    return ui && ui->curBoxType == UISceneModuleType::LevelInfo && LevelInfoControllor::Instance &&
+           LevelInfoControllor::Instance->levelId >= *options_.untilLevel &&
+           !(LoadingPage::Instance && LoadingPage::Instance->gameObject()->activeInHierarchy());
 }
 
 void GameApp::Loop() {
@@ -399,6 +420,10 @@ void GameApp::ApplyRunSelection() {
 
 void GameApp::KeepRunReport(const std::string& scene) {
     if (scene == Scenes::kGame) report_.KeepRun(simulated_);
+}
+
+void GameApp::NoteRunStart(const std::string& scene) {
+    if (scene == Scenes::kGame) report_.RunStarted(simulated_);
 }
 
 void GameApp::PrintReport() {

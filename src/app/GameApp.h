@@ -50,9 +50,11 @@ class GameApp {
     void SaveScreenshotToDataFolder();
     void PrintReport();
     void KeepRunReport(const std::string& scene);
+    void NoteRunStart(const std::string& scene);
     void ApplyRunSelection();
     double PlannedSeconds() const;
     bool Finished() const;
+    bool ReachedUntilLevel() const;
 
     Options options_;
     Settings settings_;

@@ -12,6 +12,7 @@
 #include "frontend/ModuleReport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Pool.h"
+#include "progress/PlayerData.h"
 #include "streaming/CreateRoadManager.h"
 #include "streaming/CreateSectionManager.h"
 
@@ -160,6 +161,16 @@ void RunReport::KeepRun(double seconds) {
     kept_ = nlohmann::ordered_json::object();
     FillRun(kept_, seconds);
     ++runsLeft_;
+    nlohmann::ordered_json entry;
+    entry["level"] = PlayerData::Instance().GetSelectedLevel();
+    entry["mode"] = PlayerData::Instance().GetGameMode();
+    const auto& run = kept_["run"];
+    entry["result"] = run.contains("result") ? run["result"] : nlohmann::ordered_json("none");
+    const auto& granted = run.contains("granted") ? run["granted"] : nlohmann::ordered_json::object();
+    entry["stars"] = granted.contains("stars") ? granted["stars"] : nlohmann::ordered_json(0);
+    entry["coins"] = granted.contains("coins") ? granted["coins"] : nlohmann::ordered_json(0);
+    entry["seconds"] = std::round((seconds - runStartedAt_) * 1000.0) / 1000.0;
+    levels_.push_back(std::move(entry));
 }
 
 void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
@@ -171,6 +182,7 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
             out[key] = value;
     }
     if (runsLeft_ > 0) out["runsLeft"] = runsLeft_;
+    if (!levels_.empty()) out["levels"] = levels_;
     ModuleReport::Fill(out);
 }
 

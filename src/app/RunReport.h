@@ -18,12 +18,18 @@ class RunReport {
     // result screen leads back to the menus or into a fresh run), the last run as it stood then.
     void Fill(nlohmann::ordered_json& out, double seconds);
     // Keeps the run's figures as they stand; called just before the game scene is left.
+    // Also adds the run to the `levels` list: level, result, stars, coins granted and its seconds.
     void KeepRun(double seconds);
+    // A game scene has started at `seconds` (the start of the next run's seconds).
+    void RunStarted(double seconds) { runStartedAt_ = seconds; }
+    const nlohmann::ordered_json& levels() const { return levels_; }
 
   private:
     void FillRun(nlohmann::ordered_json& out, double seconds);
     void TakeSample(double seconds);
     nlohmann::ordered_json kept_ = nlohmann::ordered_json::object();
+    nlohmann::ordered_json levels_ = nlohmann::ordered_json::array();
+    double runStartedAt_ = 0.0;
     int runsLeft_ = 0;
     int nextQuarter_ = 1;
     std::vector<double> sampleTimes_;

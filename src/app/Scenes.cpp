@@ -14,6 +14,7 @@ std::vector<std::string> Scenes::Names() {
 std::string Scenes::TemplateOf(const std::string& scene) {
     if (scene == kStreet) return "StreetScene";
     if (scene == kGame) return "GameScene";
+    if (scene == kMenu) return "UIScene";
     return {};
 }
 

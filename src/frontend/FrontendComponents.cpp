@@ -2,6 +2,9 @@
 
 #include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
+#include "frontend/LevelInfoControllor.h"
+#include "frontend/LevelSelectControllor.h"
+#include "frontend/LevelSelectItem.h"
 #include "frontend/LoadingPage.h"
 #include "frontend/LockTipControllor.h"
 #include "frontend/StrengthControllor.h"
@@ -44,6 +47,9 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<UiFocusRing>("UiFocusRing");
     ComponentRegistry::Register<PagePoint>("PagePoint");
     ComponentRegistry::Register<TaskItem>("TaskItem");
+    ComponentRegistry::Register<LevelSelectControllor>("LevelSelectControllor");
+    ComponentRegistry::Register<LevelSelectItem>("LevelSelectItem");
+    ComponentRegistry::Register<LevelInfoControllor>("LevelInfoControllor");
 }
 
 }  // namespace hl

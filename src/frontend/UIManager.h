@@ -12,6 +12,8 @@ class UIManager : public ModuleManager {
     // The loading page hands the scene over: the currency bar and the hub, then what the scene change
     // asked for (GlobalConst::ShowModuleType), then the menu music.
     void ArriveInScene();
+    // The screen the arrival opens for `wanted`: the level map when the wanted one was not built.
+    UISceneModuleType ArrivalModule(UISceneModuleType wanted) const;
     // Whether arriving at the hub opens today's sign-in: not yet dealt with, and past the first level.
     static bool SignInOnArrival(bool isSignIn, int challengeLevel);
 

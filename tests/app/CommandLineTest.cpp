@@ -39,6 +39,10 @@ TEST(CommandLine, ValidOptions) {
     EXPECT_TRUE(Parse({"--verbose"}).options.verbose);
     EXPECT_EQ(Parse({"--until", "end", "--seconds", "400"}).options.until, "end");
     EXPECT_TRUE(Parse({}).options.until.empty());
+    const auto untilLevel = Parse({"--until", "level", "4", "--seconds", "900"}).options;
+    EXPECT_EQ(untilLevel.until, "level");
+    EXPECT_EQ(untilLevel.untilLevel, 4);
+    EXPECT_EQ(untilLevel.seconds, 900.0);
 }
 
 TEST(CommandLine, TheLimitsThemselvesAreAccepted) {
@@ -77,6 +81,10 @@ TEST(CommandLine, BadInputExitsWithTwo) {
         {"--seed", "18446744073709551616"},
         {"--until", "later"},
         {"--until"},
+        {"--until", "level"},
+        {"--until", "level", "0"},
+        {"--until", "level", "2x"},
+        {"--until", "end", "2"},
     };
     for (const auto& args : bad) {
         testing::internal::CaptureStderr();

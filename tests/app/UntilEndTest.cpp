@@ -4,6 +4,7 @@
 #include "app/ComponentTypes.h"
 #include "app/GameApp.h"
 #include "app/HeroBot.h"
+#include "app/MenuBot.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "frontend/GlobalConst.h"
@@ -66,6 +67,7 @@ class UntilEndTest : public ::testing::Test {
     void TearDown() override {
         ComponentRegistry::Register<HeroBot>("HeroBot");
         HeroBot::enabled = false;
+        MenuBot::enabled = false;
         PlayerData::ResetInstance();
         GlobalConst::ResetForTests();
     }
@@ -155,6 +157,45 @@ TEST_F(UntilEndTest, ARunLeftForTheMenusIsStillReported) {
     EXPECT_EQ(report["run"]["result"], "won");
     EXPECT_EQ(report["run"]["granted"]["stars"], 2);
     EXPECT_TRUE(report.contains("hero"));
+}
+
+// From the menus: the bot opens level 1 from the map, wins it, goes on from the result to the next level
+// and the run stops at level 2's information, with the run listed and one stamina point spent.
+TEST_F(UntilEndTest, TheMenuBotPlaysLevelOneAndStopsAtLevelTwosInformation) {
+    Options o;
+    o.headless = true;
+    o.speedMax = true;
+    o.bot = true;
+    o.reportJson = true;
+    o.scene = "menu";
+    o.until = "level";
+    o.untilLevel = 2;
+    o.seconds = 400.0;
+    o.dataDir = dir_.path().string();
+    testing::internal::CaptureStdout();
+    const int rc = GameApp(o).Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(rc, 0) << out;
+    const auto report = LastReport(out);
+    ASSERT_TRUE(report.is_object()) << out;
+    EXPECT_LT(report["seconds"].get<double>(), 40.0);
+    EXPECT_EQ(report["scene"], "menu");
+    EXPECT_EQ(report["ui"]["current"], "LevelInfo");
+    ASSERT_EQ(report["levels"].size(), 1u) << report.dump();
+    const auto& run = report["levels"][0];
+    EXPECT_EQ(run["level"], 1);
+    EXPECT_EQ(run["result"], "won");
+    EXPECT_EQ(run["stars"], 2);
+    EXPECT_GE(run["coins"].get<int>(), 25);
+    EXPECT_GT(run["seconds"].get<double>(), LevelWinningBot::kWinAfter);
+    EXPECT_EQ(report["errors"], 0);
+
+    PlayerData::ResetInstance();
+    PlayerData& save = PlayerData::Instance();
+    EXPECT_EQ(save.GetCurrentChallengeLevel(), 2);
+    EXPECT_EQ(save.GetSelectedLevel(), 1);
+    // A new player's 10 stamina points, one spent on the start.
+    EXPECT_EQ(save.GetItemNum(PlayerData::ItemType::Strength), 9);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "app/MenuBot.h"
+
+#include "frontend/LevelInfoControllor.h"
+#include "frontend/LevelSelectControllor.h"
+#include "frontend/LoadingPage.h"
+#include "frontend/LockTipControllor.h"
+#include "frontend/StrengthControllor.h"
+#include "frontend/UIManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "progress/PlayerData.h"
+
+namespace hl {
+
+void MenuBot::OnEnable() {
+    waited_ = 0.0f;
+}
+
+void MenuBot::Update() {
+    if (!enabled) return;
+    UIManager* ui = UIManager::Instance;
+    if (!ui || !ui->creationDone()) return;
+    // The scene is the player's only once the loading page has handed it over.
+    if (LoadingPage::Instance && LoadingPage::Instance->gameObject()->activeInHierarchy()) return;
+    waited_ += Time::deltaTime();
+    if (waited_ < kThinkTime) return;
+    if (Press()) {
+        waited_ = 0.0f;
+        ++presses_;
+    }
+}
+
+bool MenuBot::Press() {
+    using T = UISceneModuleType;
+    UIManager* ui = UIManager::Instance;
+    PlayerData& save = PlayerData::Instance();
+    const int challenge = save.GetCurrentChallengeLevel();
+    switch (ui->curBoxType) {
+        case T::LevelInfo: {
+            LevelInfoControllor* info = LevelInfoControllor::Instance;
+            if (!info || info->starting()) return false;
+            if (!info->playable()) {
+                Log::Info("bot: level {} cannot be played; the campaign is over", info->levelId);
+                info->CloseOnClick();
+                waited_ = -1.0e9f;
+                return true;
+            }
+            if (info->levelId != challenge) {
+                Log::Info("bot: closes the information of level {}", info->levelId);
+                info->CloseOnClick();
+                return true;
+            }
+            Log::Info("bot: starts level {}", challenge);
+            info->StartOnClick();
+            return true;
+        }
+        case T::Strength: {
+            StrengthControllor* strength = StrengthControllor::Instance;
+            if (!strength) return false;
+            const int before = save.GetItemNum(PlayerData::ItemType::Strength);
+            strength->BuyOnClick();
+            strength->ConfirmOnClick();
+            if (save.GetItemNum(PlayerData::ItemType::Strength) > before) {
+                Log::Info("bot: bought stamina");
+                if (ui->curBoxType == T::Strength) strength->CloseOnClick();
+            } else {
+                Log::Info("bot: no stamina and no jewels for it; waits");
+                strength->CloseOnClick();
+                waited_ = -60.0f;  // a minute for the stamina clock
+            }
+            return true;
+        }
+        case T::LockTip:
+            if (!LockTipControllor::Instance) return false;
+            LockTipControllor::Instance->CloseOnClick();
+            return true;
+        case T::LevelSelect: {
+            LevelSelectControllor* map = LevelSelectControllor::Instance;
+            LevelSelectItem* item = map ? map->Item(challenge) : nullptr;
+            if (!item || item->lockFlag) {
+                Log::Info("bot: level {} cannot be played; the campaign is over", challenge);
+                waited_ = -1.0e9f;
+                return false;
+            }
+            Log::Info("bot: presses level {} on the map", challenge);
+            item->LevelOnClick();
+            return true;
+        }
+        default:
+            if (!ui->Module(T::LevelSelect)) return false;
+            Log::Info("bot: opens the level map");
+            ui->ShowModule(T::LevelSelect);
+            return true;
+    }
+}
+
+}  // namespace hl
