@@ -3,6 +3,7 @@
 #include "frontend/MainInterfaceControllor.h"
 
 #include "app/ComponentTypes.h"
+#include "app/Scenes.h"
 #include "data/ModelData.h"
 #include "frontend/EventLayerController.h"
 #include "frontend/GlobalConst.h"
@@ -293,6 +294,38 @@ TEST_F(MainInterfaceTest, TheBackKeySavesAndTellsTheHost) {
     for (const auto& c : host_->calls)
         for (const auto& a : c.args) told = told || a == "MainBack";
     EXPECT_TRUE(told);
+}
+
+TEST(MainInterfaceScene, TheMenusArriveAtTheHubAndItsEndlessButtonPlaysTheEndlessRoad) {
+    test::TempDir dir;
+    DataFolder::Set(dir.path());
+    PlayerPrefs::Reload();
+    PlayerData::ResetInstance();
+    GlobalConst::ResetForTests();
+    RegisterComponentTypes();
+    Templates::Clear();
+    Templates::LoadAll();
+    test::ScopedRecordingHost host;
+    {
+        Engine engine;
+        Scenes::RegisterAll(engine);
+        PlayerData::Instance().SetCurrentChallengeLevel(7);
+        GlobalConst::IsSignIn = true;  // today's sign-in dealt with: nothing opens over the hub
+        ASSERT_TRUE(engine.LoadSceneNow(Scenes::kMenu));
+        engine.RunFrames(100);
+        ASSERT_NE(UIManager::Instance, nullptr);
+        EXPECT_EQ(UIManager::Instance->curBoxType, T::MainInterface);
+        MainInterfaceControllor* hub = MainInterfaceControllor::Instance;
+        ASSERT_NE(hub, nullptr);
+        EXPECT_TRUE(hub->gameObject()->activeInHierarchy());
+        hub->ClassicGameOnClick();
+        engine.RunFrames(100);
+        EXPECT_EQ(engine.activeSceneName(), Scenes::kGame);
+        EXPECT_EQ(MainInterfaceControllor::Instance, nullptr);
+        EXPECT_TRUE(PlayerData::Instance().IsWuJinGameMode());
+    }
+    GlobalConst::ResetForTests();
+    PlayerData::ResetInstance();
 }
 
 }  // namespace
