@@ -34,7 +34,7 @@ using T = UISceneModuleType;
 constexpr float kSwipePixels = 30.0f;
 constexpr int kEndlessLevelId = 10000;
 // A bar never looks empty: a level-1 hero still shows a sliver of each stat.
-constexpr float kMinShownFill = 0.05f;
+constexpr float kMinShownFill = 0.08f;
 
 void Click() {
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ButtonClick);
