@@ -12,6 +12,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/QualitySetting.h"
@@ -318,6 +320,22 @@ TEST(MainInterfaceScene, TheMenusArriveAtTheHubAndItsEndlessButtonPlaysTheEndles
         MainInterfaceControllor* hub = MainInterfaceControllor::Instance;
         ASSERT_NE(hub, nullptr);
         EXPECT_TRUE(hub->gameObject()->activeInHierarchy());
+
+        // A drag across the portrait, through the real pointer path: rightwards turns to the hero on
+        // the left (from the first, the last).
+        ASSERT_FALSE(UiEventCamera::all().empty());
+        const Camera* cam = UiEventCamera::all().front()->camera();
+        const glm::vec3 at = cam->WorldToScreenPoint(hub->gameObject()->FindDeep("SlideArea")->transform()->position());
+        const glm::vec2 from(at.x, at.y);
+        engine.input().InjectPointer(-1, PointerPhase::Down, from);
+        engine.RunFrames(1);
+        engine.input().InjectPointer(-1, PointerPhase::Held, from + glm::vec2(60.0f, 0.0f));
+        engine.RunFrames(1);
+        engine.input().InjectPointer(-1, PointerPhase::Up, from + glm::vec2(120.0f, 0.0f));
+        engine.RunFrames(1);
+        EXPECT_EQ(hub->modelIndex, hub->modelCount - 1);
+        hub->TurnToRight();
+
         hub->ClassicGameOnClick();
         engine.RunFrames(100);
         EXPECT_EQ(engine.activeSceneName(), Scenes::kGame);
