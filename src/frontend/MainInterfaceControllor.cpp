@@ -160,7 +160,7 @@ void MainInterfaceControllor::InitData() {
 void MainInterfaceControllor::Show() {
     UIBoxBase::Show();
     InitData();
-    ApplyButtonVisibility();
+    AnimateHero();
     ADInterface::SendPointType(ADPointType::MainStart);
 }
 
@@ -290,10 +290,15 @@ void MainInterfaceControllor::UpgradeModel(int modelId) {
 void MainInterfaceControllor::ShowCurrent() {
     if (pagePoint && modelCount > 0) pagePoint->Init(modelCount, carousel_.index(), false);
     SetButtonData();
-    // The new hero drops in from above.
+    AnimateHero();
+}
+
+void MainInterfaceControllor::AnimateHero() {
+    // The hero drops in from above.
     if (heroImage) {
         Transform* t = heroImage->transform();
         const glm::vec3 rest(t->localPosition().x, restHeroY_, t->localPosition().z);
+        Tweens::KillTarget(t);
         t->SetLocalPosition(rest + glm::vec3(0.0f, 60.0f, 0.0f));
         Tweens::LocalMove(t, rest, 0.12f);
     }

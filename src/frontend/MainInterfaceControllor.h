@@ -127,6 +127,7 @@ class MainInterfaceControllor : public UIBoxBase {
     void Bind(const char* name, void (MainInterfaceControllor::*handler)());
     void SetBadge(UiLabel* label, int count);
     void ShowCurrent();
+    void AnimateHero();
     ModuleManager* manager() const;
     bool ShownOwned() const { return modelLevel > 0; }
     // The unlock dialog when the shown hero is not owned; true when it took the press.
