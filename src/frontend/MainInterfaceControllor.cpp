@@ -72,6 +72,22 @@ const std::vector<MainInterfaceControllor::NavButton>& MainInterfaceControllor::
     return buttons;
 }
 
+const std::vector<std::pair<const char*, const char*>>& MainInterfaceControllor::RequiredParts() {
+    static const std::vector<std::pair<const char*, const char*>> parts = [] {
+        std::vector<std::pair<const char*, const char*>> p{
+            {"HpBar", "UiSprite"},          {"SpeedBar", "UiSprite"},      {"ViolentBar", "UiSprite"},
+            {"HeroName", "UiLabel"},        {"HeroImage", "UiSprite"},     {"WeaponName", "UiLabel"},
+            {"WeaponImage", "UiSprite"},    {"AchievementCount", "UiLabel"}, {"DailyCount", "UiLabel"},
+            {"ConvertCount", "UiLabel"},    {"UpgradeCount", "UiLabel"},   {"ExchangeActivityCount", "UiLabel"},
+            {"SmashEggCount", "UiLabel"},   {"EndlessLock", "UiLabel"},    {"PagePoint", "PagePoint"},
+            {"LeftButton", "UiTouchable"},  {"RightButton", "UiTouchable"}, {"SlideArea", "UiTouchable"},
+        };
+        for (const NavButton& b : NavButtons()) p.emplace_back(b.objectName, "UiTouchable");
+        return p;
+    }();
+    return parts;
+}
+
 float MainInterfaceControllor::BarRatio(float c, float m) {
     const float base = 0.9f * c;
     if (!(m > base) || c >= m) return 1.0f;

@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hl {
@@ -38,6 +39,8 @@ class MainInterfaceControllor : public UIBoxBase {
         void (MainInterfaceControllor::*handler)();
     };
     static const std::vector<NavButton>& NavButtons();
+    // The parts of the template the hub drives: object name and component type.
+    static const std::vector<std::pair<const char*, const char*>>& RequiredParts();
 
     int modelIndex = 0;
     int modelCount = 0;

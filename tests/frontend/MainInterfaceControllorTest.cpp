@@ -7,6 +7,7 @@
 #include "data/ModelData.h"
 #include "frontend/EventLayerController.h"
 #include "frontend/GlobalConst.h"
+#include "frontend/HubTemplateValidator.h"
 #include "frontend/LoadingPage.h"
 #include "frontend/UIManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -344,6 +345,38 @@ TEST(MainInterfaceScene, TheMenusArriveAtTheHubAndItsEndlessButtonPlaysTheEndles
     }
     GlobalConst::ResetForTests();
     PlayerData::ResetInstance();
+}
+
+TEST(HubTemplateValidator, TheShippedHubPassesAndAMissingOrWrongPartIsNamed) {
+    RegisterComponentTypes();
+    Templates::LoadAll();
+    std::vector<std::string> shipped;
+    HubTemplateValidator::Validate(shipped);
+    EXPECT_TRUE(shipped.empty()) << (shipped.empty() ? "" : shipped.front());
+
+    struct Case {
+        const char* what;
+        const char* json;  // nullptr: no template
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"no hub at all", nullptr, "no template 'MainInterface'"},
+        {"a bar missing", R"({"name": "MainInterface", "components": [{"type": "MainInterfaceControllor"}]})",
+         "has no part 'HpBar'"},
+        {"no controller", R"({"name": "MainInterface"})", "'MainInterface' has no MainInterfaceControllor"},
+        {"a label that is a sprite",
+         R"({"name": "MainInterface", "components": [{"type": "MainInterfaceControllor"}],
+             "children": [{"name": "HeroName", "components": [{"type": "UiSprite"}]}]})",
+         "part 'HeroName' of 'MainInterface' has no UiLabel"},
+    };
+    for (const Case& c : cases) {
+        const Templates::Json doc = c.json ? Templates::Json::parse(c.json) : Templates::Json();
+        std::vector<std::string> problems;
+        HubTemplateValidator::ValidateHub(c.json ? &doc : nullptr, problems);
+        bool found = false;
+        for (const std::string& p : problems) found = found || p.find(c.problem) != std::string::npos;
+        EXPECT_TRUE(found) << c.what;
+    }
 }
 
 }  // namespace
