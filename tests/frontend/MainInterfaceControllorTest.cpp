@@ -190,9 +190,10 @@ TEST_F(MainInterfaceTest, AHeroNotOwnedSendsBothRunButtonsToTheUnlockDialog) {
     EXPECT_NE(hub_->heroNameText->text.find("未解锁"), std::string::npos);
     EXPECT_TRUE(Shown("HeroLock"));
     EXPECT_EQ(hub_->heroImage->sprite.name(), ModelData::Instance().GetPlayerIcon(201));
-    for (auto press : {&MainInterfaceControllor::LevelGameOnClick, &MainInterfaceControllor::ClassicGameOnClick}) {
-        (hub_->*press)();
-        EXPECT_EQ(ui_->curBoxType, T::ZorvanZhaohuan);
+    for (bool endless : {false, true}) {
+        if (endless) hub_->ClassicGameOnClick();
+        else hub_->LevelGameOnClick();
+        EXPECT_EQ(ui_->curBoxType, T::ZorvanZhaohuan) << (endless ? "endless" : "campaign");
         ui_->HideModule(T::ZorvanZhaohuan);
     }
     EXPECT_EQ(save.GetGameMode(), "Level");
