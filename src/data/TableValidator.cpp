@@ -3,6 +3,7 @@
 #include "combat/PickupTemplateValidator.h"
 #include "combat/WeaponData.h"
 #include "core/RunSettings.h"
+#include "frontend/HubTemplateValidator.h"
 
 #include "data/BossDescData.h"
 #include "data/EnvironmentItemData.h"
@@ -72,6 +73,7 @@ bool ValidateTables(std::vector<std::string>& problems) {
     // The run-end settings document.
     RunSettings::Validate(problems);
     PickupTemplateValidator::Validate(problems);
+    HubTemplateValidator::Validate(problems);
     return problems.size() == before;
 }
 

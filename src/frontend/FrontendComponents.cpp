@@ -7,6 +7,7 @@
 #include "frontend/LevelSelectItem.h"
 #include "frontend/LoadingPage.h"
 #include "frontend/LockTipControllor.h"
+#include "frontend/MainInterfaceControllor.h"
 #include "frontend/StrengthControllor.h"
 #include "frontend/TaskItem.h"
 #include "frontend/TranslucentUIMaskManager.h"
@@ -37,6 +38,7 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<LoadingPage>("LoadingPage");
     ComponentRegistry::Register<StrengthControllor>("StrengthControllor");
     ComponentRegistry::Register<LockTipControllor>("LockTipControllor");
+    ComponentRegistry::Register<MainInterfaceControllor>("MainInterfaceControllor");
     ComponentRegistry::Register<UiEventCamera>("UiEventCamera");
     ComponentRegistry::Register<UiInputRouter>("UiInputRouter");
     ComponentRegistry::Register<UiTouchable>("UiTouchable");

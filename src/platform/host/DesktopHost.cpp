@@ -4,6 +4,7 @@
 #include "platform/engine/JsonReader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SafeFile.h"
+#include "platform/host/HostButtonVisibility.h"
 #include "platform/host/HostMessenger.h"
 
 #include <nlohmann/json.hpp>
@@ -31,6 +32,9 @@ constexpr std::array<SettingKey, 4> kSettings{{
     {"GameMusicEnable", "SetGameMusicEnable", false},
 }};
 
+// The object of side-screen buttons the hub may show: {"Activity": true, ...}.
+constexpr const char* kButtonsKey = "ButtonVisible";
+
 // The settings file's object; empty (and logged) when the file is absent or broken.
 Json ReadSettings(const std::filesystem::path& path) {
     std::error_code ec;
@@ -52,7 +56,7 @@ Json ReadSettings(const std::filesystem::path& path) {
         return Json::object();
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        bool known = false;
+        bool known = it.key() == kButtonsKey;
         for (const auto& s : kSettings)
             known = known || it.key() == s.key;
         if (!known) Log::Warning("{}: unknown setting '{}' ignored", path.string(), it.key());
@@ -107,6 +111,25 @@ void DesktopHost::SettingsReceiverReady() {
             if (!s.pushWhenAbsent) continue;
         }
         HostMessenger::Send("PlatformSetting", s.setter, value ? "true" : "false");
+    }
+    // Each side-screen button stays hidden unless the file shows it.
+    auto buttons = doc.find(kButtonsKey);
+    if (buttons == doc.end()) return;
+    if (!buttons->is_object()) {
+        Log::Error("{}: '{}' must be an object of button names and true or false; every button stays hidden",
+                   path.string(), kButtonsKey);
+        return;
+    }
+    for (auto it = buttons->begin(); it != buttons->end(); ++it) {
+        if (!HostButtonVisibility::IsKnown(it.key())) {
+            Log::Warning("{}: '{}' has no button '{}'; ignored", path.string(), kButtonsKey, it.key());
+        } else if (!it->is_boolean()) {
+            Log::Error("{}: button '{}' in '{}' must be true or false; it stays hidden", path.string(), it.key(),
+                       kButtonsKey);
+        } else {
+            HostMessenger::Send("PlatformSetting", "SetButtonVisible",
+                                it.key() + (it->get<bool>() ? ":true" : ":false"));
+        }
     }
 }
 

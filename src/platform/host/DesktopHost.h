@@ -4,9 +4,10 @@
 // tests and players see what the game asked of its host. Channel settings come from host-settings.json
 // in the data folder:
 //   { "IsAdPayVersion": false, "PlayFingerGuideState": false, "PlayBreathingEffectState": false,
-//     "GameMusicEnable": true }
+//     "GameMusicEnable": true, "ButtonVisible": { "Activity": false, "Complain": false, ... } }
 // The three flags read false when the file or the key is absent; music and sound are only switched
 // when the file names GameMusicEnable, so a desktop without the file keeps the player's own volumes.
+// The online side screens' buttons on the main hub (ButtonVisible) stay hidden unless shown there.
 // An advert video is never shown here, so every "AD_Video" is answered at once with "0" (no reward).
 #include "platform/host/HostActivity.h"
 

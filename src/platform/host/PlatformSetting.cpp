@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/host/HostActivity.h"
+#include "platform/host/HostButtonVisibility.h"
 #include "progress/PlayerData.h"
 
 #include <algorithm>
@@ -51,6 +52,22 @@ void PlatformSetting::SetGameMusicEnable(const std::string& state) {
     audio.SetSoundVolume(volume);
 }
 
+void PlatformSetting::SetButtonVisible(const std::string& buttonAndState) {
+    const auto colon = buttonAndState.find(':');
+    if (colon == std::string::npos) {
+        Log::Error("PlatformSetting.SetButtonVisible: \"{}\" is not button:true or button:false; ignored",
+                   buttonAndState);
+        return;
+    }
+    const std::string button = buttonAndState.substr(0, colon);
+    if (!HostButtonVisibility::IsKnown(button)) {
+        Log::Error("PlatformSetting.SetButtonVisible: no button '{}'; ignored", button);
+        return;
+    }
+    if (auto flag = Flag("SetButtonVisible", buttonAndState.substr(colon + 1)))
+        HostButtonVisibility::Set(button, *flag);
+}
+
 bool PlatformSetting::ReceiveHostMessage(const std::string& method, const std::string& arg) {
     if (method == "SetIsAdPayVersion") {
         SetIsAdPayVersion(arg);
@@ -60,6 +77,8 @@ bool PlatformSetting::ReceiveHostMessage(const std::string& method, const std::s
         SetPlayBreathingEffectState(arg);
     } else if (method == "SetGameMusicEnable") {
         SetGameMusicEnable(arg);
+    } else if (method == "SetButtonVisible") {
+        SetButtonVisible(arg);
     } else {
         return false;
     }

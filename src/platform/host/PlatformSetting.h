@@ -20,6 +20,9 @@ class PlatformSetting : public Component, public HostMessageReceiver {
     void SetPlayBreathingEffectState(const std::string& state);
     // Music and sound on or off as a whole.
     void SetGameMusicEnable(const std::string& state);
+    // One button of the online side screens shown or hidden on the main hub: "Activity:true". An
+    // unknown button or a flag that is neither true nor false is logged and changes nothing.
+    void SetButtonVisible(const std::string& buttonAndState);
 
     bool ReceiveHostMessage(const std::string& method, const std::string& arg) override;
 

@@ -8,6 +8,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SafeFile.h"
 #include "platform/host/CollectInfoEvent.h"
+#include "platform/host/HostButtonVisibility.h"
 #include "platform/host/HostMessenger.h"
 #include "platform/host/PlatformSetting.h"
 #include "platform/host/SDK.h"
@@ -174,6 +175,59 @@ TEST_F(DesktopHostTest, MessagesNobodyTakesAreWarnings) {
     EXPECT_EQ(log.Count(Log::Level::Warning), 2);
     EXPECT_TRUE(HostMessenger::Send(PlatformSetting::kObjectName, "SetIsAdPayVersion", "TRUE"));
     EXPECT_TRUE(PlayerData::Instance().GetIsAdPayVersion());
+}
+
+TEST_F(DesktopHostTest, TheOnlineSideScreensButtonsStayHiddenUnlessTheSettingsShowThem) {
+    struct Case {
+        const char* name;
+        const char* file;  // nullptr: no file
+        std::vector<std::string> shown;
+        const char* problem;  // fragment of the expected warning or error, or nullptr
+    };
+    const std::vector<Case> cases = {
+        {"absent", nullptr, {}, nullptr},
+        {"two shown, one hidden",
+         R"({"ButtonVisible": {"Activity": true, "SmashEgg": true, "Turnplate": false}})",
+         {"Activity", "SmashEgg"},
+         nullptr},
+        {"not an object", R"({"ButtonVisible": true})", {}, "'ButtonVisible' must be an object"},
+        {"a flag that is not a flag", R"({"ButtonVisible": {"Complain": "yes", "Activity": true}})", {"Activity"},
+         "button 'Complain' in 'ButtonVisible' must be true or false"},
+        {"an unknown button", R"({"ButtonVisible": {"Wheel": true}})", {}, "has no button 'Wheel'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostButtonVisibility::Clear();
+        std::filesystem::remove(dir_.path() / DesktopHost::kSettingsFile);
+        if (c.file) WriteSettings(c.file);
+        Engine engine;
+        Log::Capture log;
+        PushSettings();
+        std::vector<std::string> shown;
+        for (const std::string& name : HostButtonVisibility::Names())
+            if (HostButtonVisibility::IsVisible(name)) shown.push_back(name);
+        EXPECT_EQ(shown, c.shown);
+        if (c.problem) EXPECT_TRUE(log.Contains(Log::Level::Warning, c.problem) || log.Contains(Log::Level::Error, c.problem));
+        else EXPECT_FALSE(log.HasErrors());
+    }
+    HostButtonVisibility::Clear();
+}
+
+TEST(PlatformSettingButtons, TheHostSwitchesOneButtonAtATimeAndBadTextChangesNothing) {
+    HostButtonVisibility::Clear();
+    PlatformSetting setting;
+    Log::Capture log;
+    setting.SetButtonVisible("ExchangeActivity:true");
+    EXPECT_TRUE(HostButtonVisibility::IsVisible("ExchangeActivity"));
+    for (const char* bad : {"ExchangeActivity", "ExchangeActivity:maybe", "Shop:true"}) {
+        setting.SetButtonVisible(bad);
+        EXPECT_TRUE(HostButtonVisibility::IsVisible("ExchangeActivity")) << bad;
+        EXPECT_FALSE(HostButtonVisibility::IsVisible("Shop")) << bad;
+    }
+    EXPECT_TRUE(log.HasErrors());
+    EXPECT_TRUE(setting.ReceiveHostMessage("SetButtonVisible", "ExchangeActivity: FALSE "));
+    EXPECT_FALSE(HostButtonVisibility::IsVisible("ExchangeActivity"));
+    HostButtonVisibility::Clear();
 }
 
 }  // namespace
