@@ -33,8 +33,6 @@ using T = UISceneModuleType;
 
 constexpr float kSwipePixels = 30.0f;
 constexpr int kEndlessLevelId = 10000;
-// A bar never looks empty: a level-1 hero still shows a sliver of each stat.
-constexpr float kMinShownFill = 0.08f;
 
 void Click() {
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ButtonClick);
@@ -89,9 +87,8 @@ const std::vector<std::pair<const char*, const char*>>& MainInterfaceControllor:
 }
 
 float MainInterfaceControllor::BarRatio(float c, float m) {
-    const float base = 0.9f * c;
-    if (!(m > base) || c >= m) return 1.0f;
-    return std::clamp((c - base) / (m - base), 0.0f, 1.0f);
+    if (!(m > 0.0f) || c >= m) return 1.0f;
+    return std::clamp(c / m, 0.0f, 1.0f);
 }
 
 bool MainInterfaceControllor::ButtonAvailable(UISceneModuleType type, bool hostControlled) {
@@ -253,7 +250,7 @@ void MainInterfaceControllor::SetModelInfo(int id) {
     maxLevel = table.GetMaxLevel(row);
     maxModelId = IDTool::GetMaxModelId(modelType, maxLevel);
     auto fill = [](UiSprite* bar, float c, float m) {
-        if (bar) bar->fillAmount = std::max(BarRatio(c, m), kMinShownFill);
+        if (bar) bar->fillAmount = BarRatio(c, m);
     };
     fill(hpProgress, table.GetHP(row), table.GetHP(maxModelId));
     fill(speedProgress, table.GetSpeed(row), table.GetSpeed(maxModelId));

@@ -70,9 +70,8 @@ class MainInterfaceControllor : public UIBoxBase {
     float rowRight = 360.0f;
     float rowStep = 70.0f;
 
-    // A bar's fill for a stat whose value is c at the shown level and m at the top level: the part above
-    // a base of 0.9 x c, so small steps between levels still read. Full at the top level (and whenever
-    // m does not exceed the base).
+    // A bar's fill for a stat whose value is c at the shown level and m at the top level: c / m, full at
+    // the top level (and for a table whose top value is not above 0).
     static float BarRatio(float c, float m);
     // Whether the hub offers a button that opens `type`: its screen exists (a template the module
     // manager builds), and for the online side screens the host shows it.

@@ -4,6 +4,7 @@
 
 #include "app/ComponentTypes.h"
 #include "app/Scenes.h"
+#include "data/IDTool.h"
 #include "data/ModelData.h"
 #include "frontend/EventLayerController.h"
 #include "frontend/GlobalConst.h"
@@ -239,11 +240,11 @@ TEST_F(MainInterfaceTest, ButtonsShowOnlyForScreensThatExistAndOnlineOnesOnlyWhe
     EXPECT_FLOAT_EQ(hub_->gameObject()->FindDeep("ActivityButton")->transform()->localPosition().x, hub_->rowRight);
 }
 
-TEST_F(MainInterfaceTest, BarsStandAboveNineTenthsOfTheShownValueAndAreFullAtTheTopLevel) {
+TEST_F(MainInterfaceTest, BarsShowTheShownLevelAgainstTheTopLevelAndAreFullThere) {
     struct Ratio {
         float c, m, expected;
     };
-    for (const Ratio r : {Ratio{100, 320, 10.0f / 230.0f}, Ratio{6.5f, 7.5f, 0.65f / 1.65f}, Ratio{320, 320, 1},
+    for (const Ratio r : {Ratio{100, 320, 100.0f / 320.0f}, Ratio{6.5f, 7.5f, 6.5f / 7.5f}, Ratio{320, 320, 1},
                           Ratio{5, 4, 1}, Ratio{0, 0, 1}})
         EXPECT_NEAR(MainInterfaceControllor::BarRatio(r.c, r.m), r.expected, 1e-5f) << r.c << " of " << r.m;
 
@@ -257,9 +258,12 @@ TEST_F(MainInterfaceTest, BarsStandAboveNineTenthsOfTheShownValueAndAreFullAtThe
         EXPECT_FLOAT_EQ(hub_->shieldProgress->fillAmount, 1.0f);
         hub_->TurnToRight();
     }
-    // A level-1 hero's bars are short but never empty.
-    EXPECT_GT(hub_->hpProgress->fillAmount, 0.0f);
-    EXPECT_LT(hub_->hpProgress->fillAmount, 0.2f);
+    // A level-1 hero's bars: its own values against its top level's.
+    const ModelData& table = ModelData::Instance();
+    const int top = IDTool::GetMaxModelId(hub_->modelType, hub_->maxLevel);
+    ASSERT_EQ(hub_->showModelId % 100, 1);
+    EXPECT_FLOAT_EQ(hub_->hpProgress->fillAmount, table.GetHP(hub_->showModelId) / table.GetHP(top));
+    EXPECT_LT(hub_->hpProgress->fillAmount, 1.0f);
 }
 
 TEST_F(MainInterfaceTest, BadgesCountsWeaponAndUpgradesFollowTheSaveData) {
