@@ -4,6 +4,8 @@
 #include "frontend/GameUIManager.h"
 #include "frontend/LoadingPage.h"
 #include "frontend/LockTipControllor.h"
+#include "frontend/PropertyDisplayControllor.h"
+#include "frontend/ShopControllor.h"
 #include "frontend/StrengthControllor.h"
 #include "frontend/TaskItem.h"
 #include "frontend/TranslucentUIMaskManager.h"
@@ -33,6 +35,8 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<GameUIManager>("GameUIManager");
     ComponentRegistry::Register<LoadingPage>("LoadingPage");
     ComponentRegistry::Register<StrengthControllor>("StrengthControllor");
+    ComponentRegistry::Register<PropertyDisplayControllor>("PropertyDisplayControllor");
+    ComponentRegistry::Register<ShopControllor>("ShopControllor");
     ComponentRegistry::Register<LockTipControllor>("LockTipControllor");
     ComponentRegistry::Register<UiEventCamera>("UiEventCamera");
     ComponentRegistry::Register<UiInputRouter>("UiInputRouter");
