@@ -117,7 +117,7 @@ void RunSettings::ReadShop(const Json& doc, std::vector<std::string>& problems) 
     }
     static const std::pair<const char*, PlayerData::ItemType> kItems[] = {
         {"Coin", PlayerData::ItemType::Coin},
-        {"ProtectSheild", PlayerData::ItemType::ProtectShield},
+        {"ProtectShield", PlayerData::ItemType::ProtectShield},
         {"FlyBomb", PlayerData::ItemType::FlyBomb},
         {"BulletTime", PlayerData::ItemType::BulletTime}};
     std::vector<ShopOffer> offers;
@@ -141,7 +141,7 @@ void RunSettings::ReadShop(const Json& doc, std::vector<std::string>& problems) 
         }
         if (!known) {
             problems.push_back(Where(where + ".Item") +
-                               ": must be \"Coin\", \"ProtectSheild\", \"FlyBomb\" or \"BulletTime\"; the offer is left out");
+                               ": must be \"Coin\", \"ProtectShield\", \"FlyBomb\" or \"BulletTime\"; the offer is left out");
             continue;
         }
         ReadInt(row, "Count", where + ".Count", 1, 1000000, offer.count, problems);
