@@ -5,6 +5,7 @@
 #include "frontend/LoadingPage.h"
 #include "frontend/LockTipControllor.h"
 #include "frontend/PropertyDisplayControllor.h"
+#include "frontend/SettingControllor.h"
 #include "frontend/ShopControllor.h"
 #include "frontend/StrengthControllor.h"
 #include "frontend/TaskItem.h"
@@ -37,6 +38,7 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<StrengthControllor>("StrengthControllor");
     ComponentRegistry::Register<PropertyDisplayControllor>("PropertyDisplayControllor");
     ComponentRegistry::Register<ShopControllor>("ShopControllor");
+    ComponentRegistry::Register<SettingControllor>("SettingControllor");
     ComponentRegistry::Register<LockTipControllor>("LockTipControllor");
     ComponentRegistry::Register<UiEventCamera>("UiEventCamera");
     ComponentRegistry::Register<UiInputRouter>("UiInputRouter");
