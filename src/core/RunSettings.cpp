@@ -105,6 +105,50 @@ void RunSettings::Read(const Json& doc, std::vector<std::string>& problems) {
         ReadInt(*it, "JewelPrice", "Strength.JewelPrice", 1, 1000000, strengthJewelPrice, problems);
         ReadInt(*it, "Count", "Strength.Count", 1, 1000, strengthBuyCount, problems);
     }
+    ReadShop(doc, problems);
+}
+
+void RunSettings::ReadShop(const Json& doc, std::vector<std::string>& problems) {
+    auto it = doc.find("Shop");
+    if (it == doc.end()) return;  // the shop keeps its own offers
+    if (!it->is_array() || it->empty()) {
+        problems.push_back(Where("Shop") + ": must be a list of {\"Item\", \"Count\", \"JewelPrice\"}; the shop keeps its own offers");
+        return;
+    }
+    static const std::pair<const char*, PlayerData::ItemType> kItems[] = {
+        {"Coin", PlayerData::ItemType::Coin},
+        {"ProtectShield", PlayerData::ItemType::ProtectShield},
+        {"FlyBomb", PlayerData::ItemType::FlyBomb},
+        {"BulletTime", PlayerData::ItemType::BulletTime}};
+    std::vector<ShopOffer> offers;
+    for (size_t i = 0; i < it->size(); ++i) {
+        const Json& row = (*it)[i];
+        const std::string where = "Shop[" + std::to_string(i) + "]";
+        if (!row.is_object()) {
+            problems.push_back(Where(where) + ": must be an object; the offer is left out");
+            continue;
+        }
+        ShopOffer offer;
+        auto item = row.find("Item");
+        bool known = false;
+        if (item != row.end() && item->is_string()) {
+            for (const auto& [name, type] : kItems) {
+                if (*item == name) {
+                    offer.item = type;
+                    known = true;
+                }
+            }
+        }
+        if (!known) {
+            problems.push_back(Where(where + ".Item") +
+                               ": must be \"Coin\", \"ProtectShield\", \"FlyBomb\" or \"BulletTime\"; the offer is left out");
+            continue;
+        }
+        ReadInt(row, "Count", where + ".Count", 1, 1000000, offer.count, problems);
+        ReadInt(row, "JewelPrice", where + ".JewelPrice", 1, 1000000, offer.jewelPrice, problems);
+        offers.push_back(offer);
+    }
+    if (!offers.empty()) shopOffers = std::move(offers);
 }
 
 }  // namespace hl

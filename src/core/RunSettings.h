@@ -28,6 +28,17 @@ class RunSettings {
     int strengthJewelPrice = 10;  // jewels for one purchase of stamina
     int strengthBuyCount = 5;     // stamina points one purchase gives
 
+    // What the shop sells for jewels (stamina is sold there too, at the price above).
+    struct ShopOffer {
+        PlayerData::ItemType item = PlayerData::ItemType::Coin;  // Coin or a run item
+        int count = 1;
+        int jewelPrice = 1;
+    };
+    std::vector<ShopOffer> shopOffers = {{PlayerData::ItemType::Coin, 1000, 10},
+                                         {PlayerData::ItemType::ProtectShield, 1, 6},
+                                         {PlayerData::ItemType::FlyBomb, 1, 6},
+                                         {PlayerData::ItemType::BulletTime, 1, 6}};
+
     // The settings of the shipped file, read once (tests may change them).
     static RunSettings& Instance();
     // Settings from a document's text; each problem is logged and, when `problems` is given, listed
@@ -38,6 +49,7 @@ class RunSettings {
 
   private:
     void Read(const nlohmann::ordered_json& doc, std::vector<std::string>& problems);
+    void ReadShop(const nlohmann::ordered_json& doc, std::vector<std::string>& problems);
 };
 
 }  // namespace hl

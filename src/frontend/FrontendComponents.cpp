@@ -8,6 +8,9 @@
 #include "frontend/LoadingPage.h"
 #include "frontend/LockTipControllor.h"
 #include "frontend/MainInterfaceControllor.h"
+#include "frontend/PropertyDisplayControllor.h"
+#include "frontend/SettingControllor.h"
+#include "frontend/ShopControllor.h"
 #include "frontend/StrengthControllor.h"
 #include "frontend/TaskItem.h"
 #include "frontend/TranslucentUIMaskManager.h"
@@ -37,6 +40,9 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<GameUIManager>("GameUIManager");
     ComponentRegistry::Register<LoadingPage>("LoadingPage");
     ComponentRegistry::Register<StrengthControllor>("StrengthControllor");
+    ComponentRegistry::Register<PropertyDisplayControllor>("PropertyDisplayControllor");
+    ComponentRegistry::Register<ShopControllor>("ShopControllor");
+    ComponentRegistry::Register<SettingControllor>("SettingControllor");
     ComponentRegistry::Register<LockTipControllor>("LockTipControllor");
     ComponentRegistry::Register<MainInterfaceControllor>("MainInterfaceControllor");
     ComponentRegistry::Register<UiEventCamera>("UiEventCamera");

@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/RunSettings.h"
 #include "frontend/GameUIManager.h"
+#include "frontend/PropertyDisplayControllor.h"
 #include "frontend/SceneChange.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
@@ -113,6 +114,13 @@ void StrengthControllor::CatchUp() {
 }
 
 void StrengthControllor::TickOnce() {
+    // The currency bar runs the stamina clock whenever it is up: this screen only shows its step, so
+    // that a step pays one point and not one per screen.
+    if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance; bar && bar->IsTicking()) {
+        countDownTime = bar->countDownTime;
+        Refresh();
+        return;
+    }
     PlayerData& save = PlayerData::Instance();
     const int strength = save.GetItemNum(PlayerData::ItemType::Strength);
     if (strength >= clock.strengthRecoverLimit) {

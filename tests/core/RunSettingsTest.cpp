@@ -32,6 +32,10 @@ TEST(RunSettings, ABrokenValueIsNamedAndKeepsItsDefault) {
         {R"({"RebornCost": {"CostType": "Coin", "Count": 0}})", "RebornCost.Count"},
         {R"({"RebornTexts": {"Button": ""}})", "RebornTexts.Button"},
         {R"({"Strength": {"JewelPrice": 2.5, "Count": 5}})", "Strength.JewelPrice"},
+        {R"({"Shop": {"Item": "Coin"}})", "Shop"},
+        {R"({"Shop": [{"Item": "Sword", "Count": 1, "JewelPrice": 5}]})", "Shop[0].Item"},
+        {R"({"Shop": [{"Item": "Coin", "Count": 100, "JewelPrice": 1}, {"Item": "FlyBomb", "Count": 0, "JewelPrice": 5}]})",
+         "Shop[1].Count"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> problems;
@@ -53,6 +57,16 @@ TEST(RunSettings, ABrokenValueIsNamedAndKeepsItsDefault) {
     EXPECT_EQ(s.freeRebornTimes, 4);
     EXPECT_EQ(s.rebornCostType, PlayerData::ItemType::Coin);
     EXPECT_EQ(s.rebornCostCount, defaults.rebornCostCount);
+
+    // Shop rows: an unknown item is left out, the good rows are sold, no rows at all keeps the defaults.
+    const RunSettings shop = RunSettings::FromText(
+        R"({"Shop": [{"Item": "Sword", "Count": 1, "JewelPrice": 5}, {"Item": "BulletTime", "Count": 2, "JewelPrice": 9}]})");
+    ASSERT_EQ(shop.shopOffers.size(), 1u);
+    EXPECT_EQ(shop.shopOffers[0].item, PlayerData::ItemType::BulletTime);
+    EXPECT_EQ(shop.shopOffers[0].count, 2);
+    EXPECT_EQ(shop.shopOffers[0].jewelPrice, 9);
+    const RunSettings allBad = RunSettings::FromText(R"({"Shop": [{"Item": "Sword"}]})");
+    EXPECT_EQ(allBad.shopOffers.size(), defaults.shopOffers.size());
 }
 
 }  // namespace

@@ -1,0 +1,243 @@
+#include "frontend/PropertyDisplayControllor.h"
+
+#include "frontend/GameUIManager.h"
+#include "frontend/UIManager.h"
+#include "platform/audio/AudioManger.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiTouchable.h"
+#include "progress/PlayerData.h"
+
+#include <functional>
+#include <string>
+
+namespace hl {
+
+namespace {
+
+constexpr const char* kCoinTweenId = "ChangeCoinId";
+constexpr const char* kJewelTweenId = "ChangeJewelId";
+constexpr float kCountDuration = 1.0f;
+constexpr int kBarLayer = 5;
+
+UiLabel* LabelOf(GameObject* root, const char* name) {
+    GameObject* go = root->FindDeep(name);
+    UiLabel* label = go ? go->GetComponent<UiLabel>() : nullptr;
+    if (!label) Log::Error("PropertyDisplay: the template has no '{}' label", name);
+    return label;
+}
+
+ModuleManager* Manager() {
+    if (GameUIManager::Instance) return GameUIManager::Instance;
+    return UIManager::Instance;
+}
+
+void SetLayerDeep(GameObject* go, int layer) {
+    go->layer = layer;
+    for (Transform* child : go->transform()->children()) SetLayerDeep(child->gameObject(), layer);
+}
+
+void SetText(UiLabel* label, int value) {
+    if (label) label->text = std::to_string(value);
+}
+
+}  // namespace
+
+void PropertyDisplayControllor::Init() {
+    Instance = this;
+    GameObject* root = gameObject();
+    transform()->SetLocalPosition(glm::vec3(0.0f));
+    SetLayerDeep(root, kBarLayer);
+    StrengthCountText = LabelOf(root, "StrengthCount");
+    StrengthRecoverCountTimeText = LabelOf(root, "StrengthRecoverTime");
+    CoinCountText = LabelOf(root, "CoinCount");
+    JewelCountText = LabelOf(root, "JewelCount");
+    auto bind = [root](const char* name, PropertyDisplayControllor* self,
+                       void (PropertyDisplayControllor::*handler)()) {
+        GameObject* go = root->FindDeep(name);
+        auto* t = go ? go->GetComponent<UiTouchable>() : nullptr;
+        if (t) t->onClick.Add(self, handler);
+        else Log::Error("PropertyDisplay: the template has no button '{}'", name);
+    };
+    bind("ShopButton", this, &PropertyDisplayControllor::ShopOnClick);
+    bind("JewelShopButton", this, &PropertyDisplayControllor::ShopOnClick);
+    bind("StrengthButton", this, &PropertyDisplayControllor::StrengthOnClick);
+    InitStrengthRecover();
+    InitData();
+}
+
+void PropertyDisplayControllor::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    Tweens::Kill(kCoinTweenId);
+    Tweens::Kill(kJewelTweenId);
+}
+
+void PropertyDisplayControllor::Show() {
+    UIBoxBase::Show();
+    // Hidden, the bar's tick stood still: catch up with the wall clock.
+    InitStrengthRecover();
+    InitData();
+}
+
+void PropertyDisplayControllor::Hide() {
+    UIBoxBase::Hide();
+    if (ModuleManager* m = Manager()) m->HideModule(UISceneModuleType::PropertyDisplay);
+}
+
+StrengthClock PropertyDisplayControllor::Clock() const {
+    StrengthClock c;
+    c.recoverTime = recoverTime;
+    c.addStrengthEachTime = addStrengthEachTime;
+    c.strengthRecoverLimit = strengthRecoverLimit;
+    return c;
+}
+
+void PropertyDisplayControllor::InitData() {
+    PlayerData& save = PlayerData::Instance();
+    ChangeStrength(save.GetItemNum(PlayerData::ItemType::Strength));
+    Tweens::Kill(kCoinTweenId);
+    Tweens::Kill(kJewelTweenId);
+    coinCount = save.GetItemNum(PlayerData::ItemType::Coin);
+    jewelCount = save.GetItemNum(PlayerData::ItemType::Jewel);
+    SetText(CoinCountText, coinCount);
+    SetText(JewelCountText, jewelCount);
+}
+
+void PropertyDisplayControllor::InitStrengthRecover() {
+    PlayerData& save = PlayerData::Instance();
+    const int strength = save.GetItemNum(PlayerData::ItemType::Strength);
+    const StrengthClock::CatchUp c =
+        Clock().CatchUpAt(strength, save.GetStrengthRecoverLT(), StrengthClock::NowTicks());
+    countDownTime = c.countDownTime;
+    if (c.stamp != save.GetStrengthRecoverLT()) save.SetStrengthRecoverLT(c.stamp);
+    // The stamp is stored first: the change event below must not restart the step it just set.
+    if (c.ticking) StartTick();
+    else StopTick();
+    if (c.strength != strength) save.SetItemNum(PlayerData::ItemType::Strength, c.strength);
+    ChangeStrength(c.strength);
+}
+
+void PropertyDisplayControllor::ChangeStrength(int strength) {
+    strengthCount = strength;
+    SetText(StrengthCountText, strength);
+    const bool below = strength < strengthRecoverLimit;
+    if (StrengthRecoverCountTimeText) StrengthRecoverCountTimeText->gameObject()->SetActive(below);
+    CheckStrength(strength);
+    ShowCountDown();
+}
+
+void PropertyDisplayControllor::CheckStrength(int strength) {
+    if (strength < strengthRecoverLimit) {
+        if (!IsTicking()) {
+            countDownTime = recoverTime;
+            StartTick();
+        }
+        return;
+    }
+    if (IsTicking()) {
+        StopTick();
+        // At the cap the clock stands still; the next step counts from the moment stamina drops.
+        PlayerData::Instance().SetStrengthRecoverLT(StrengthClock::NowTicks());
+    }
+}
+
+void PropertyDisplayControllor::StrengthRecoverCountDown() {
+    PlayerData& save = PlayerData::Instance();
+    const int strength = save.GetItemNum(PlayerData::ItemType::Strength);
+    const StrengthClock::Tick t = Clock().TickOnce(strength, countDownTime);
+    countDownTime = t.countDownTime;
+    if (t.stepDone) save.SetStrengthRecoverLT(StrengthClock::NowTicks());
+    // The change event refreshes the numbers (and stops the tick at the cap).
+    if (t.strength != strength) save.SetItemNum(PlayerData::ItemType::Strength, t.strength);
+    ShowCountDown();
+}
+
+void PropertyDisplayControllor::ShowCountDown() {
+    if (StrengthRecoverCountTimeText) StrengthRecoverCountTimeText->text = StrengthClock::FormatCountDown(countDownTime);
+}
+
+bool PropertyDisplayControllor::IsTicking() const {
+    return ticking_;
+}
+
+void PropertyDisplayControllor::StartTick() {
+    ticking_ = true;
+    // Hidden, the bar keeps the clock's state; the routine runs while it is up.
+    if (gameObject()->activeInHierarchy() && !(tick_ && IsRoutineRunning(tick_))) tick_ = StartRoutine(Tick());
+}
+
+void PropertyDisplayControllor::StopTick() {
+    ticking_ = false;
+    if (tick_) StopRoutine(tick_);
+    tick_ = 0;
+}
+
+Routine PropertyDisplayControllor::Tick() {
+    // Real seconds: the clock is the wall clock's, also under a paused run.
+    while (true) {
+        co_await WaitRealtime(1.0f);
+        StrengthRecoverCountDown();
+    }
+}
+
+void PropertyDisplayControllor::ChangeCoin(int coin) {
+    Tweens::Kill(kCoinTweenId);
+    Tweens::Int(coinCount, coin, kCountDuration,
+                [this](int v) {
+                    coinCount = v;
+                    SetText(CoinCountText, v);
+                })
+        .SetId(kCoinTweenId)
+        .SetUnscaled();
+}
+
+void PropertyDisplayControllor::ChangeJewel(int jewel) {
+    Tweens::Kill(kJewelTweenId);
+    Tweens::Int(jewelCount, jewel, kCountDuration,
+                [this](int v) {
+                    jewelCount = v;
+                    SetText(JewelCountText, v);
+                })
+        .SetId(kJewelTweenId)
+        .SetUnscaled();
+}
+
+void PropertyDisplayControllor::OnEnable() {
+    if (ticking_) StartTick();
+    if (subscribed_) return;
+    PlayerData& save = PlayerData::Instance();
+    save.StrengthChangeEvent.Add(this, &PropertyDisplayControllor::ChangeStrength);
+    save.CoinChangeEvent.Add(this, &PropertyDisplayControllor::ChangeCoin);
+    save.JewelChangeEvent.Add(this, &PropertyDisplayControllor::ChangeJewel);
+    subscribed_ = true;
+}
+
+void PropertyDisplayControllor::OnDisable() {
+    if (tick_) StopRoutine(tick_);
+    tick_ = 0;
+    if (!subscribed_) return;
+    PlayerData& save = PlayerData::Instance();
+    save.StrengthChangeEvent.Remove(this, &PropertyDisplayControllor::ChangeStrength);
+    save.CoinChangeEvent.Remove(this, &PropertyDisplayControllor::ChangeCoin);
+    save.JewelChangeEvent.Remove(this, &PropertyDisplayControllor::ChangeJewel);
+    subscribed_ = false;
+}
+
+void PropertyDisplayControllor::OnApplicationPause(bool paused) {
+    if (!paused) InitStrengthRecover();
+}
+
+void PropertyDisplayControllor::ShopOnClick() {
+    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ButtonClick);
+    if (ModuleManager* m = Manager()) m->ShowModule(UISceneModuleType::Shop);
+}
+
+void PropertyDisplayControllor::StrengthOnClick() {
+    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ButtonClick);
+    if (ModuleManager* m = Manager()) m->ShowModule(UISceneModuleType::Strength);
+}
+
+}  // namespace hl

@@ -1,0 +1,66 @@
+#pragma once
+// The currency bar over the menus: stamina, coins and jewels, with coins and jewels counting to a new
+// value, and the stamina clock that refills one point every recoverTime seconds up to the cap, also for
+// the time the game was closed. The buttons beside the numbers open the shop and the stamina screen.
+#include "frontend/UIBoxBase.h"
+#include "progress/StrengthClock.h"
+
+namespace hl {
+
+class UiLabel;
+
+class PropertyDisplayControllor : public UIBoxBase {
+  public:
+    static inline PropertyDisplayControllor* Instance = nullptr;
+
+    int strengthCount = 0;  // last shown values
+    int coinCount = 0;
+    int jewelCount = 0;
+    int recoverTime = 300;
+    int addStrengthEachTime = 1;
+    int strengthRecoverLimit = 10;
+    int countDownTime = 0;  // seconds left in the current step
+
+    UiLabel* StrengthCountText = nullptr;
+    UiLabel* StrengthRecoverCountTimeText = nullptr;
+    UiLabel* CoinCountText = nullptr;
+    UiLabel* JewelCountText = nullptr;
+
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+
+    // Shows the current stamina, coins and jewels.
+    void InitData();
+    // The catch-up for the time that passed since the stored stamp; starts or stops the tick.
+    void InitStrengthRecover();
+    void ChangeStrength(int strength);
+    void ChangeCoin(int coin);
+    void ChangeJewel(int jewel);
+    // Below the cap the tick runs (a fresh step if it was stopped); at the cap it stops.
+    void CheckStrength(int strength);
+    // One second of the clock.
+    void StrengthRecoverCountDown();
+    bool IsTicking() const;
+
+    void ShopOnClick();
+    void StrengthOnClick();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+  private:
+    StrengthClock Clock() const;
+    void StartTick();
+    void StopTick();
+    void ShowCountDown();
+    Routine Tick();
+
+    RoutineId tick_ = 0;
+    bool ticking_ = false;  // below the cap: the clock runs
+    bool subscribed_ = false;
+};
+
+}  // namespace hl

@@ -1,0 +1,181 @@
+// The currency bar: the stamina clock's catch-up as the bar shows it, the tick, and the counting numbers.
+#include "app/ComponentTypes.h"
+#include "core/RunTables.h"
+#include "frontend/PropertyDisplayControllor.h"
+#include "frontend/StrengthControllor.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Templates.h"
+#include "platform/ui/UiLabel.h"
+#include "progress/PlayerData.h"
+#include "progress/StrengthClock.h"
+
+#include <gtest/gtest.h>
+
+namespace hl {
+namespace {
+
+using IT = PlayerData::ItemType;
+constexpr int64_t kSecond = StrengthClock::kTicksPerSecond;
+constexpr int64_t kNow = 638'000'000'000'000'000LL;
+
+class PropertyDisplayTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterComponentTypes();
+        Templates::Clear();
+        Templates::LoadAll();
+        StrengthClock::nowOverride = kNow;
+    }
+    void TearDown() override { StrengthClock::nowOverride.reset(); }
+    template <typename T>
+    T* Build(const char* name) {
+        GameObject* go = Templates::Instantiate(name);
+        EXPECT_NE(go, nullptr) << name;
+        if (!go) return nullptr;
+        go->SetActive(false);
+        T* box = go->GetComponent<T>();
+        EXPECT_NE(box, nullptr) << name;
+        if (box) box->Init();
+        return box;
+    }
+    PropertyDisplayControllor* BuildBar() {
+        auto* bar = Build<PropertyDisplayControllor>("PropertyDisplay");
+        if (bar) bar->gameObject()->SetActive(true);
+        return bar;
+    }
+    void Run(float seconds) { engine_.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f), 1.0f / 60.0f); }
+    static bool CountDownShown(const PropertyDisplayControllor* bar) {
+        return bar->StrengthRecoverCountTimeText->gameObject()->activeSelf();
+    }
+
+    test::RunTables tables_;
+    Engine engine_;
+};
+
+TEST_F(PropertyDisplayTest, OpeningCatchesTheClockUpForTheTimeTheGameWasClosed) {
+    struct Case {
+        const char* what;
+        int strength;
+        int64_t stored;
+        int strengthAfter;
+        bool countDownShown;
+        const char* countDown;  // checked when shown
+        int64_t stampAfter;
+    };
+    const Case cases[] = {
+        {"1,000 s: three points, 100 s of the step spent", 3, kNow - 1000 * kSecond, 6, true, "3:20",
+         kNow - 100 * kSecond},
+        {"a day: exactly the cap", 2, kNow - 86400 * kSecond, 10, false, "", kNow},
+        {"clock set back an hour: nothing added, a fresh step", 4, kNow + 3600 * kSecond, 4, true, "5:00", kNow},
+        {"less than a second: a fresh step", 4, kNow - kSecond / 2, 4, true, "5:00", kNow},
+        {"never stored: a fresh step from now", 7, 0, 7, true, "5:00", kNow},
+        {"above the cap from a reward: left as it is", 14, kNow - 86400 * kSecond, 14, false, "", kNow},
+    };
+    for (const Case& c : cases) {
+        PlayerData& save = PlayerData::Instance();
+        save.SetItemNum(IT::Strength, c.strength);
+        save.SetStrengthRecoverLT(c.stored);
+        auto* bar = BuildBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(save.GetItemNum(IT::Strength), c.strengthAfter) << c.what;
+        EXPECT_EQ(bar->StrengthCountText->text, std::to_string(c.strengthAfter)) << c.what;
+        EXPECT_EQ(CountDownShown(bar), c.countDownShown) << c.what;
+        EXPECT_EQ(bar->IsTicking(), c.countDownShown) << c.what;
+        if (c.countDownShown) {
+            EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, c.countDown) << c.what;
+            EXPECT_EQ(save.GetStrengthRecoverLT(), c.stampAfter) << c.what;
+        }
+        GameObject::Destroy(bar->gameObject());
+        engine_.RunFrames(1);
+    }
+}
+
+TEST_F(PropertyDisplayTest, TheTickCountsDownPaysAPointAndStopsAtTheCap) {
+    PlayerData& save = PlayerData::Instance();
+    save.SetItemNum(IT::Strength, 9);
+    save.SetStrengthRecoverLT(kNow - 298 * kSecond);
+    auto* bar = BuildBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "0:02");
+    Run(1.05f);
+    EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "0:01");
+    StrengthClock::nowOverride = kNow + 2 * kSecond;
+    Run(1.0f);
+    // The last point fills the bar: the clock stops and stands still from now.
+    EXPECT_EQ(save.GetItemNum(IT::Strength), 10);
+    EXPECT_EQ(bar->StrengthCountText->text, "10");
+    EXPECT_FALSE(CountDownShown(bar));
+    EXPECT_FALSE(bar->IsTicking());
+    EXPECT_EQ(save.GetStrengthRecoverLT(), kNow + 2 * kSecond);
+    Run(3.0f);
+    EXPECT_EQ(save.GetItemNum(IT::Strength), 10);
+}
+
+TEST_F(PropertyDisplayTest, SpendingAPointFromTheCapRestartsTheClockAtFiveMinutes) {
+    PlayerData& save = PlayerData::Instance();
+    save.SetItemNum(IT::Strength, 10);
+    save.SetStrengthRecoverLT(kNow - 86400 * kSecond);
+    auto* bar = BuildBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->IsTicking());
+    save.ReduceItemNum(IT::Strength, 1);
+    EXPECT_EQ(bar->StrengthCountText->text, "9");
+    EXPECT_TRUE(CountDownShown(bar));
+    EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "5:00");
+    EXPECT_TRUE(bar->IsTicking());
+    Run(1.05f);
+    EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "4:59");
+    // A second spend while the clock runs keeps the step it is in.
+    save.ReduceItemNum(IT::Strength, 1);
+    EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "4:59");
+}
+
+TEST_F(PropertyDisplayTest, CoinsAndJewelsCountToTheTrueValueAndANewChangeTakesOver) {
+    PlayerData& save = PlayerData::Instance();
+    save.SetItemNum(IT::Coin, 100);
+    save.SetItemNum(IT::Jewel, 40);
+    auto* bar = BuildBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->CoinCountText->text, "100");
+    EXPECT_EQ(bar->JewelCountText->text, "40");
+    save.AddItemNum(IT::Coin, 900);
+    save.ReduceItemNum(IT::Jewel, 30);
+    Run(0.5f);
+    const int midCoin = std::stoi(bar->CoinCountText->text);
+    EXPECT_GT(midCoin, 100);
+    EXPECT_LT(midCoin, 1000);
+    // A change in the middle of the count starts from the number on screen and ends on the newest value.
+    save.AddItemNum(IT::Coin, 7);
+    Run(0.1f);
+    EXPECT_GE(std::stoi(bar->CoinCountText->text), midCoin);
+    Run(1.2f);
+    EXPECT_EQ(bar->CoinCountText->text, "1007");
+    EXPECT_EQ(bar->coinCount, 1007);
+    EXPECT_EQ(bar->JewelCountText->text, "10");
+    EXPECT_EQ(bar->jewelCount, 10);
+    // Hidden, the bar hears nothing; shown again it reads the save.
+    bar->gameObject()->SetActive(false);
+    save.AddItemNum(IT::Coin, 3);
+    EXPECT_EQ(bar->CoinCountText->text, "1007");
+    bar->Show();
+    EXPECT_EQ(bar->CoinCountText->text, "1010");
+}
+
+TEST_F(PropertyDisplayTest, WithTheStaminaScreenOpenAStepPaysOnePointNotTwo) {
+    PlayerData& save = PlayerData::Instance();
+    save.SetItemNum(IT::Strength, 5);
+    save.SetStrengthRecoverLT(kNow - 299 * kSecond);
+    auto* bar = BuildBar();
+    auto* screen = Build<StrengthControllor>("Strength");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    StrengthClock::nowOverride = kNow + kSecond;
+    Run(1.05f);
+    EXPECT_EQ(save.GetItemNum(IT::Strength), 6);
+    EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "5:00");
+}
+
+}  // namespace
+}  // namespace hl
