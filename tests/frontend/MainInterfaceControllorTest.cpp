@@ -212,18 +212,20 @@ TEST_F(MainInterfaceTest, ButtonsShowOnlyForScreensThatExistAndOnlineOnesOnlyWhe
         const char* button;
         bool shown;
     };
-    // No template: hidden. The run buttons are always there. The host has not shown the activity screen.
-    for (const Case c : {Case{"SettingButton", false}, Case{"ShopButton", false}, Case{"AchieveButton", false},
+    // No template: hidden (the settings and the shop are in the game). The run buttons are always there.
+    // The host has not shown the activity screen.
+    for (const Case c : {Case{"SettingButton", true}, Case{"ShopButton", true}, Case{"AchieveButton", false},
                          Case{"MissionButton", false}, Case{"WeaponButton", false}, Case{"MaxLevelButton", false},
                          Case{"ZaohuanButton", false}, Case{"ActivityButton", false}, Case{"TurnplateButton", false},
                          Case{"LevelGameButton", true}, Case{"ClassicGameButton", true}})
         EXPECT_EQ(Shown(c.button), c.shown) << c.button;
 
     // A screen that arrives later shows its button; the host shows its online screen.
-    ASSERT_TRUE(Templates::AddFromText("Templates/HubLater.json", StandInTemplates({"Setting", "CharacterDetail"})));
+    ASSERT_TRUE(
+        Templates::AddFromText("Templates/HubLater.json", StandInTemplates({"Achievement", "CharacterDetail"})));
     HostButtonVisibility::Set("Activity", true);
     hub_->ApplyButtonVisibility();
-    EXPECT_TRUE(Shown("SettingButton"));
+    EXPECT_TRUE(Shown("AchieveButton"));
     EXPECT_TRUE(Shown("ActivityButton"));
     EXPECT_FALSE(Shown("TurnplateButton"));  // shown by the host, but this build has no such screen
     // One hero button: details for an owned hero, unlock for one not owned.
@@ -235,8 +237,9 @@ TEST_F(MainInterfaceTest, ButtonsShowOnlyForScreensThatExistAndOnlineOnesOnlyWhe
     // The shown buttons of a row close up against its right end.
     GameObject* setting = hub_->gameObject()->FindDeep("SettingButton");
     GameObject* hero = hub_->gameObject()->FindDeep("ZaohuanButton");
+    // Hero, achievements, shop, settings.
     EXPECT_FLOAT_EQ(setting->transform()->localPosition().x, hub_->rowRight);
-    EXPECT_FLOAT_EQ(hero->transform()->localPosition().x, hub_->rowRight - hub_->rowStep);
+    EXPECT_FLOAT_EQ(hero->transform()->localPosition().x, hub_->rowRight - 3 * hub_->rowStep);
     EXPECT_FLOAT_EQ(hub_->gameObject()->FindDeep("ActivityButton")->transform()->localPosition().x, hub_->rowRight);
 }
 
