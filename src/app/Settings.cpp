@@ -8,6 +8,8 @@ namespace hl {
 
 void Settings::Open() {
     store_.Open(DataFolder::File("settings.json"));
+    // Volumes kept here by earlier versions were never read: the save data holds the ones in use.
+    if (store_.data().is_object() && store_.data().erase("volume") > 0) store_.MarkDirty();
 }
 
 float Settings::Number(const char* group, const char* key, float fallback, float lo, float hi) const {
@@ -41,12 +43,6 @@ bool Settings::fullscreen() const {
     auto v = g->find("fullscreen");
     return v != g->end() && v->is_boolean() && v->get<bool>();
 }
-float Settings::soundVolume() const {
-    return Number("volume", "sound", 1.0f, 0.0f, 1.0f);
-}
-float Settings::musicVolume() const {
-    return Number("volume", "music", 1.0f, 0.0f, 1.0f);
-}
 
 void Settings::SetWindowSize(int w, int h) {
     Put("window", "width", w);
@@ -54,10 +50,6 @@ void Settings::SetWindowSize(int w, int h) {
 }
 void Settings::SetFullscreen(bool on) {
     Put("window", "fullscreen", on);
-}
-void Settings::SetVolumes(float sound, float music) {
-    Put("volume", "sound", sound);
-    Put("volume", "music", music);
 }
 
 }  // namespace hl

@@ -1,5 +1,6 @@
 #pragma once
-// Player settings kept in settings.json in the data folder: window size and fullscreen, volumes.
+// Player settings kept in settings.json in the data folder: window size and fullscreen. (The music and
+// sound volumes live in the save data, where the audio reads them and the settings screen writes them.)
 #include "platform/engine/JsonStore.h"
 
 namespace hl {
@@ -10,11 +11,8 @@ class Settings {
     int windowWidth() const;
     int windowHeight() const;
     bool fullscreen() const;
-    float soundVolume() const;
-    float musicVolume() const;
     void SetWindowSize(int w, int h);
     void SetFullscreen(bool on);
-    void SetVolumes(float sound, float music);
     bool Save() { return store_.SaveIfDirty(); }
 
   private:

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace hl {
 namespace {
 
-TEST(Settings, WindowAndVolumesRoundTripAndBadValuesFallBack) {
+TEST(Settings, TheWindowRoundTripsBadValuesFallBackAndOldVolumesAreDropped) {
     test::TempDir dir;
     DataFolder::Set(dir.path());
     {
@@ -20,7 +22,6 @@ TEST(Settings, WindowAndVolumesRoundTripAndBadValuesFallBack) {
         EXPECT_FALSE(s.fullscreen());
         s.SetWindowSize(1600, 900);
         s.SetFullscreen(true);
-        s.SetVolumes(0.25f, 0.5f);
         ASSERT_TRUE(s.Save());
     }
     {
@@ -29,8 +30,6 @@ TEST(Settings, WindowAndVolumesRoundTripAndBadValuesFallBack) {
         EXPECT_EQ(s.windowWidth(), 1600);
         EXPECT_EQ(s.windowHeight(), 900);
         EXPECT_TRUE(s.fullscreen());
-        EXPECT_FLOAT_EQ(s.soundVolume(), 0.25f);
-        EXPECT_FLOAT_EQ(s.musicVolume(), 0.5f);
     }
     // Hand-edited nonsense is clamped or ignored, never trusted.
     std::ofstream(dir.path() / "settings.json")
@@ -41,7 +40,12 @@ TEST(Settings, WindowAndVolumesRoundTripAndBadValuesFallBack) {
     EXPECT_EQ(s.windowWidth(), 8192);
     EXPECT_EQ(s.windowHeight(), 720);
     EXPECT_FALSE(s.fullscreen());
-    EXPECT_FLOAT_EQ(s.soundVolume(), 0.0f);
+    // The volumes of an older settings file go at the next save; the window stays.
+    ASSERT_TRUE(s.Save());
+    std::ifstream in(dir.path() / "settings.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("volume"), std::string::npos) << text;
+    EXPECT_NE(text.find("window"), std::string::npos) << text;
 }
 
 }  // namespace
