@@ -20,12 +20,18 @@ void BreathingEffect::Load(const Fields& fields) {
     if (const Fields::Json* raw = fields.Raw("direction")) {
         const std::string name = raw->is_string() ? raw->get<std::string>() : std::string();
         int value = -1;
-        if (name == "X") value = 0;
-        else if (name == "Y") value = 1;
-        else if (name == "XY") value = 2;
-        else if (!raw->is_string()) fields.Get("direction", value);
-        if (value >= 0 && value <= 2) direction = static_cast<Direction>(value);
-        else fields.Error("direction", "expected X, Y or XY (0..2)");
+        if (name == "X")
+            value = 0;
+        else if (name == "Y")
+            value = 1;
+        else if (name == "XY")
+            value = 2;
+        else if (!raw->is_string())
+            fields.Get("direction", value);
+        if (value >= 0 && value <= 2)
+            direction = static_cast<Direction>(value);
+        else
+            fields.Error("direction", "expected X, Y or XY (0..2)");
     }
 }
 
@@ -43,9 +49,12 @@ void BreathingEffect::OnDisable() {
 
 glm::vec3 BreathingEffect::TargetScale() const {
     switch (direction) {
-        case Direction::X: return {OriScale.x + Strenth, OriScale.y, OriScale.z};
-        case Direction::Y: return glm::vec3(OriScale.y + Strenth);
-        case Direction::XY: return OriScale + glm::vec3(Strenth, Strenth, 0.0f);
+        case Direction::X:
+            return {OriScale.x + Strenth, OriScale.y, OriScale.z};
+        case Direction::Y:
+            return glm::vec3(OriScale.y + Strenth);
+        case Direction::XY:
+            return OriScale + glm::vec3(Strenth, Strenth, 0.0f);
     }
     return OriScale;
 }
@@ -53,16 +62,12 @@ glm::vec3 BreathingEffect::TargetScale() const {
 void BreathingEffect::StartEffect() {
     tweenId_ = "BreathingEffect" + gameObject()->name;
     transform()->SetLocalScale(OriScale);
-    Tweens::Scale(transform(), TargetScale(), Duration)
-        .SetEase(TweenEaseType, 0.01f)
-        .SetId(tweenId_)
-        .SetLoops(isLooped ? -1 : 1, EffectLoopType)
-        .SetDelay(DelayTime);
+    EffectFields::Loop(Tweens::Scale(transform(), TargetScale(), Duration), TweenEaseType, tweenId_, isLooped,
+                       EffectLoopType, DelayTime);
 }
 
 void BreathingEffect::StopEffect() {
-    transform()->SetLocalScale(OriScale);
-    if (!tweenId_.empty()) Tweens::Kill(tweenId_);
+    EffectFields::Stop(transform(), OriScale, tweenId_);
 }
 
 }  // namespace hl

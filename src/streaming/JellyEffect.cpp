@@ -42,16 +42,12 @@ void JellyEffect::StartEffect() {
     transform()->SetLocalScale(OriScale);
     // The tween library takes the turn between offsets as a fraction of a half turn.
     const float randomness = std::clamp(Randomness / 180.0f, 0.0f, 1.0f);
-    Tweens::ShakeScale(transform(), Duration, glm::vec3(Strenth), Vibrato, randomness)
-        .SetEase(TweenEaseType, 0.01f)
-        .SetId(tweenId_)
-        .SetLoops(isLooped ? -1 : 1, EffectLoopType)
-        .SetDelay(DelayTime);
+    EffectFields::Loop(Tweens::ShakeScale(transform(), Duration, glm::vec3(Strenth), Vibrato, randomness),
+                       TweenEaseType, tweenId_, isLooped, EffectLoopType, DelayTime);
 }
 
 void JellyEffect::StopEffect() {
-    transform()->SetLocalScale(OriScale);
-    if (!tweenId_.empty()) Tweens::Kill(tweenId_);
+    EffectFields::Stop(transform(), OriScale, tweenId_);
 }
 
 }  // namespace hl

@@ -71,27 +71,38 @@ class UntilEndTest : public ::testing::Test {
         PlayerData::ResetInstance();
         GlobalConst::ResetForTests();
     }
+    // A headless bot run at full speed in this test's data folder.
+    Options BotRun(const char* scene, double seconds) const {
+        Options o;
+        o.headless = true;
+        o.speedMax = true;
+        o.bot = true;
+        o.reportJson = true;
+        o.scene = scene;
+        o.seconds = seconds;
+        o.dataDir = dir_.path().string();
+        return o;
+    }
+    // Plays `o` and returns its report (null when the run failed or printed none).
+    static nlohmann::json Play(const Options& o) {
+        testing::internal::CaptureStdout();
+        const int rc = GameApp(o).Run();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(rc, 0) << out;
+        const auto report = LastReport(out);
+        EXPECT_TRUE(report.is_object()) << out;
+        return rc == 0 && report.is_object() ? report : nlohmann::json();
+    }
     test::TempDir dir_;
 };
 
 TEST_F(UntilEndTest, TheRunStopsOnTheResultAndTheSaveHoldsItsGains) {
-    Options o;
-    o.headless = true;
-    o.speedMax = true;
-    o.bot = true;
-    o.reportJson = true;
-    o.scene = "game";
+    Options o = BotRun("game", 400.0);
     o.level = 1;
     o.until = "end";
-    o.seconds = 400.0;
-    o.dataDir = dir_.path().string();
     o.screenshot = (dir_.path() / "result.png").string();
-    testing::internal::CaptureStdout();
-    const int rc = GameApp(o).Run();
-    std::string out = testing::internal::GetCapturedStdout();
-    ASSERT_EQ(rc, 0) << out;
-    const auto report = LastReport(out);
-    ASSERT_TRUE(report.is_object()) << out;
+    const auto report = Play(o);
+    ASSERT_TRUE(report.is_object());
 
     // Won after 3 s, the hint 1.5 s later for 3 s, then the stars: well before the 400 s.
     EXPECT_LT(report["seconds"].get<double>(), 12.0);
@@ -137,21 +148,10 @@ TEST_F(UntilEndTest, TheRunStopsOnTheResultAndTheSaveHoldsItsGains) {
 // Without --until the bot goes on from the result screen to the menus; the report still tells the
 // run as it stood when its scene was left.
 TEST_F(UntilEndTest, ARunLeftForTheMenusIsStillReported) {
-    Options o;
-    o.headless = true;
-    o.speedMax = true;
-    o.bot = true;
-    o.reportJson = true;
-    o.scene = "game";
+    Options o = BotRun("game", 30.0);
     o.level = 1;
-    o.seconds = 30.0;
-    o.dataDir = dir_.path().string();
-    testing::internal::CaptureStdout();
-    const int rc = GameApp(o).Run();
-    const std::string out = testing::internal::GetCapturedStdout();
-    ASSERT_EQ(rc, 0) << out;
-    const auto report = LastReport(out);
-    ASSERT_TRUE(report.is_object()) << out;
+    const auto report = Play(o);
+    ASSERT_TRUE(report.is_object());
     EXPECT_EQ(report["scene"], "menu");
     EXPECT_EQ(report["runsLeft"], 1);
     EXPECT_EQ(report["run"]["result"], "won");
@@ -162,22 +162,11 @@ TEST_F(UntilEndTest, ARunLeftForTheMenusIsStillReported) {
 // From the menus: the bot opens level 1 from the map, wins it, goes on from the result to the next level
 // and the run stops at level 2's information, with the run listed and one stamina point spent.
 TEST_F(UntilEndTest, TheMenuBotPlaysLevelOneAndStopsAtLevelTwosInformation) {
-    Options o;
-    o.headless = true;
-    o.speedMax = true;
-    o.bot = true;
-    o.reportJson = true;
-    o.scene = "menu";
+    Options o = BotRun("menu", 400.0);
     o.until = "level";
     o.untilLevel = 2;
-    o.seconds = 400.0;
-    o.dataDir = dir_.path().string();
-    testing::internal::CaptureStdout();
-    const int rc = GameApp(o).Run();
-    const std::string out = testing::internal::GetCapturedStdout();
-    ASSERT_EQ(rc, 0) << out;
-    const auto report = LastReport(out);
-    ASSERT_TRUE(report.is_object()) << out;
+    const auto report = Play(o);
+    ASSERT_TRUE(report.is_object());
     EXPECT_LT(report["seconds"].get<double>(), 40.0);
     EXPECT_EQ(report["scene"], "menu");
     EXPECT_EQ(report["ui"]["current"], "LevelInfo");
