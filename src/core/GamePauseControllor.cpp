@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/GlobalConst.h"
+#include "frontend/LoadingPage.h"
 #include "frontend/SceneChange.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -78,7 +79,7 @@ void GamePauseControllor::RestartOnClick() {
     // screen opens over this menu and runs the restart once stamina has been bought.
     const bool hasStrength = PlayerData::Instance().GetItemNum(PlayerData::ItemType::Strength) >= 1;
     if (hasStrength) {
-        if (!SceneChange::EnsureLoadingPage()) return;
+        if (!LoadingPage::Ensure()) return;
         leaving_ = true;
     }
     gc->RestartWithStrength();

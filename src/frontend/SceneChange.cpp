@@ -5,10 +5,6 @@
 
 namespace hl {
 
-bool SceneChange::EnsureLoadingPage() {
-    return LoadingPage::Ensure() != nullptr;
-}
-
 bool SceneChange::Load(SceneType scene) {
     LoadingPage* page = LoadingPage::Ensure();
     if (!page) return false;

@@ -4,7 +4,7 @@
 #include "core/RunSettings.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/PropertyDisplayControllor.h"
-#include "frontend/SceneChange.h"
+#include "frontend/LoadingPage.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -189,7 +189,7 @@ void StrengthControllor::ConfirmOnClick() {
     GameController* gc = GameController::Instance();
     if (!gc) return;
     // The restart that was waiting for stamina: it spends a point and reloads the run.
-    if (SceneChange::EnsureLoadingPage()) gc->RestartWithStrength();
+    if (LoadingPage::Ensure()) gc->RestartWithStrength();
 }
 
 }  // namespace hl
