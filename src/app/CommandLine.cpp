@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "progress/GameClock.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -55,6 +57,10 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
     app.add_flag("--bot", o.bot, "Let the built-in player drive the hero");
     app.add_flag("--validate-content", o.validateContent,
                  "Check every table and template, report problems, exit");
+    std::string clock;
+    auto* clockOpt = app.add_option("--clock", clock,
+                                    "Move the game's wall clock: +1d, -12h, +90m, +30s, or a local time "
+                                    "such as 2027-01-02T09:00:00");
     app.add_flag("--verbose", o.verbose, "Show every log line on the console, not only warnings and errors");
 
     try {
@@ -102,6 +108,16 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
         }
         o.until = until[0];
         if (level) o.untilLevel = n;
+    }
+    if (*clockOpt) {
+        if (!GameClock::ApplyOption(clock)) {
+            std::fprintf(stderr,
+                         "hordeline: --clock: expected a shift such as +1d, -12h, +90m or +30s, or a date "
+                         "and time such as 2027-01-02T09:00:00, got '%s'\n",
+                         clock.c_str());
+            r.exitCode = 2;
+            return r;
+        }
     }
     if (*framesOpt) o.frames = frames;
     if (*secondsOpt) o.seconds = seconds;

@@ -1,5 +1,7 @@
 #include "progress/StrengthClock.h"
 
+#include "progress/GameClock.h"
+
 #include <chrono>
 #include <ctime>
 
@@ -57,16 +59,6 @@ std::string StrengthClock::FormatCountDown(int seconds) {
     return std::to_string(seconds / 60) + ":" + (sec < 10 ? "0" : "") + std::to_string(sec);
 }
 
-int64_t StrengthClock::NowTicks() {
-    if (nowOverride) return *nowOverride;
-    const auto now = std::chrono::system_clock::now();
-    const int64_t micros =
-        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
-    const std::time_t t = static_cast<std::time_t>(micros / 1'000'000);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const int64_t offset = static_cast<int64_t>(local.tm_gmtoff);
-    return kUnixEpochTicks + micros * 10 + offset * kTicksPerSecond;
-}
+int64_t StrengthClock::NowTicks() { return GameClock::NowTicks(); }
 
 }  // namespace hl

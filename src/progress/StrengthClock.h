@@ -41,9 +41,8 @@ class StrengthClock {
 
     // Minutes (not padded), ":" and two-digit seconds: 300 → "5:00", 65 → "1:05".
     static std::string FormatCountDown(int seconds);
-    // Now in ticks of local wall-clock time; tests set nowOverride.
+    // Now in ticks of local wall-clock time (the game clock).
     static int64_t NowTicks();
-    static inline std::optional<int64_t> nowOverride;
 };
 
 }  // namespace hl

@@ -85,6 +85,8 @@ TEST(CommandLine, BadInputExitsWithTwo) {
         {"--until", "level", "0"},
         {"--until", "level", "2x"},
         {"--until", "end", "2"},
+        {"--clock", "tomorrow"},
+        {"--clock", "+1y"},
     };
     for (const auto& args : bad) {
         testing::internal::CaptureStderr();

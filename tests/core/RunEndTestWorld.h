@@ -20,6 +20,7 @@
 #include "platform/host/RecordingHost.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiEventCamera.h"
+#include "progress/GameClock.h"
 #include "progress/StrengthClock.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ class RunEndTestWorld : public ::testing::Test {
     void SetUp() override { StartRun(1); }
     void TearDown() override {
         RunSettings::Instance() = savedSettings_;
-        StrengthClock::nowOverride.reset();
+        GameClock::nowOverride.reset();
         HeroBot::enabled = false;
         GlobalConst::ResetForTests();
         // A loading page made by a scene change outlives the scene; the next test starts without one.

@@ -8,6 +8,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/ui/UiLabel.h"
 #include "progress/PlayerData.h"
+#include "progress/GameClock.h"
 #include "progress/StrengthClock.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,9 @@ class PropertyDisplayTest : public ::testing::Test {
         RegisterComponentTypes();
         Templates::Clear();
         Templates::LoadAll();
-        StrengthClock::nowOverride = kNow;
+        GameClock::nowOverride = kNow;
     }
-    void TearDown() override { StrengthClock::nowOverride.reset(); }
+    void TearDown() override { GameClock::nowOverride.reset(); }
     template <typename T>
     T* Build(const char* name) {
         GameObject* go = Templates::Instantiate(name);
@@ -100,7 +101,7 @@ TEST_F(PropertyDisplayTest, TheTickCountsDownPaysAPointAndStopsAtTheCap) {
     EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "0:02");
     Run(1.05f);
     EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "0:01");
-    StrengthClock::nowOverride = kNow + 2 * kSecond;
+    GameClock::nowOverride = kNow + 2 * kSecond;
     Run(1.0f);
     // The last point fills the bar: the clock stops and stands still from now.
     EXPECT_EQ(save.GetItemNum(IT::Strength), 10);
@@ -171,7 +172,7 @@ TEST_F(PropertyDisplayTest, WithTheStaminaScreenOpenAStepPaysOnePointNotTwo) {
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(screen, nullptr);
     screen->Show();
-    StrengthClock::nowOverride = kNow + kSecond;
+    GameClock::nowOverride = kNow + kSecond;
     Run(1.05f);
     EXPECT_EQ(save.GetItemNum(IT::Strength), 6);
     EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "5:00");

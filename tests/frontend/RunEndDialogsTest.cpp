@@ -9,6 +9,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
+#include "progress/GameClock.h"
 #include "progress/StrengthClock.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,9 @@ class RunEndDialogsTest : public ::testing::Test {
         RegisterComponentTypes();
         Templates::Clear();  // the shipped templates, not a fixture an earlier test left behind
         Templates::LoadAll();
-        StrengthClock::nowOverride = kNow;
+        GameClock::nowOverride = kNow;
     }
-    void TearDown() override { StrengthClock::nowOverride.reset(); }
+    void TearDown() override { GameClock::nowOverride.reset(); }
     template <typename T>
     T* Build(const char* name) {
         GameObject* go = Templates::Instantiate(name);
@@ -85,7 +86,7 @@ TEST_F(RunEndDialogsTest, TheStaminaScreenCatchesTheClockUpAndCountsToTheNextPoi
     EXPECT_EQ(screen->textRecover->text, "5:00 后恢复1点体力");
     EXPECT_EQ(save.GetStrengthRecoverLT(), kNow);
     // Showing it again with the clock set back an hour adds nothing.
-    StrengthClock::nowOverride = kNow - 3600 * kSecond;
+    GameClock::nowOverride = kNow - 3600 * kSecond;
     screen->Show();
     EXPECT_EQ(save.GetItemNum(IT::Strength), 7);
     EXPECT_EQ(screen->textRecover->text, "5:00 后恢复1点体力");

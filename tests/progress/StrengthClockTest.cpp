@@ -1,3 +1,4 @@
+#include "progress/GameClock.h"
 #include "progress/StrengthClock.h"
 
 #include <gtest/gtest.h>
@@ -69,9 +70,9 @@ TEST(StrengthClock, NowIsLocalWallClockTicksSinceYearOne) {
     // Between 2020 and 2200.
     EXPECT_GT(now, 637'134'336'000'000'000LL);
     EXPECT_LT(now, 693'937'728'000'000'000LL);
-    StrengthClock::nowOverride = 1234;
+    GameClock::nowOverride = 1234;
     EXPECT_EQ(StrengthClock::NowTicks(), 1234);
-    StrengthClock::nowOverride.reset();
+    GameClock::nowOverride.reset();
 }
 
 }  // namespace
