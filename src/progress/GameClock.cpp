@@ -100,6 +100,10 @@ std::optional<int64_t> GameClock::ParseDateTime(const std::string& text) {
     const int f = std::sscanf(s, "%4d-%2d-%2d%*1[ T]%2d:%2d:%2d%n", &d.year, &d.month, &d.day, &d.hour,
                               &d.minute, &d.second, &used);
     if (whole(f, 6)) return FromDate(d);
+    d = Date{};
+    used = 0;
+    const int g = std::sscanf(s, "%4d-%2d-%2d%*1[ T]%2d:%2d%n", &d.year, &d.month, &d.day, &d.hour, &d.minute, &used);
+    if (whole(g, 5)) return FromDate(d);
     return std::nullopt;
 }
 

@@ -32,7 +32,7 @@ class GameClock {
 
     // The stored text of a date and time: "M/d/yyyy H:mm:ss" (month, day, year, 24-hour time), the
     // general date-and-time format of the invariant culture. ParseDateTime also reads "yyyy-MM-dd",
-    // "yyyy-MM-dd HH:mm:ss" and "yyyy-MM-ddTHH:mm:ss"; anything else (or an impossible date) is nullopt.
+    // "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss" and "yyyy-MM-ddTHH:mm:ss"; anything else (or an impossible date) is nullopt.
     static std::string FormatDateTime(int64_t ticks);
     static std::optional<int64_t> ParseDateTime(const std::string& text);
 

@@ -35,6 +35,7 @@ TEST_F(GameClockTest, ParsingAcceptsTheStoredAndIsoFormsAndRefusesTheRest) {
     EXPECT_EQ(GameClock::ParseDateTime("2027-01-02"), jan2);
     EXPECT_EQ(GameClock::ParseDateTime("2027-01-02T10:00:00"), jan2 + 10 * 3600 * GameClock::kTicksPerSecond);
     EXPECT_EQ(GameClock::ParseDateTime("2027-01-02 10:00:00"), jan2 + 10 * 3600 * GameClock::kTicksPerSecond);
+    EXPECT_EQ(GameClock::ParseDateTime("2027-01-02 10:30"), jan2 + 630 * 60 * GameClock::kTicksPerSecond);
     for (const char* bad : {"", "yesterday", "2/30/2027 1:00:00", "2027-13-01", "1/2/2027 24:00:00",
                             "1/2/2027 1:00:00 extra", "2027-01-02X10:00:00"})
         EXPECT_FALSE(GameClock::ParseDateTime(bad)) << bad;
