@@ -14,9 +14,9 @@ namespace hl {
 
 namespace {
 constexpr float kRiseTime = 0.4f;
-constexpr float kRestTime = 0.7f;
-constexpr float kFlyTime = 0.7f;
-constexpr float kEndTime = 0.8f;
+constexpr float kItemRestTime = 0.7f;
+constexpr float kItemFlyTime = 0.7f;
+constexpr float kItemEndTime = 0.8f;
 constexpr const char* kCoinSprite = "coin_icon";
 constexpr const char* kJewelSprite = "jewel_icon";
 }  // namespace
@@ -46,11 +46,11 @@ void DropItem::Show(PlayerData::ItemType itemType, int itemCount) {
     TweenHandle* slot = &flight_;
     Sequence& s = Tweens::NewSequence();
     s.Append(Tweens::Move(t, offsetPos, kRiseTime).SetRelative().SetEase(Ease::OutExpo));
-    s.AppendInterval(kRestTime);
+    s.AppendInterval(kItemRestTime);
     // The target is a point of the UI space; the token lives in the drop holder, which sits at its origin.
     const glm::vec3 target = t->parent() ? t->parent()->TransformPoint(targetPos) : targetPos;
-    s.Append(Tweens::Move(t, target, kFlyTime).SetEase(Ease::OutExpo));
-    s.AppendInterval(kEndTime);
+    s.Append(Tweens::Move(t, target, kItemFlyTime).SetEase(Ease::OutExpo));
+    s.AppendInterval(kItemEndTime);
     s.AppendCallback([go, slot] {
         *slot = TweenHandle();
         go->SetActive(false);

@@ -28,7 +28,7 @@ bool IsTemplateList(std::string_view cell) {
     }
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kWeaponColumns[] = {
     {"weaponName"},
     {"weaponItemName"},
     {"weaponPrefabName"},
@@ -115,7 +115,7 @@ std::vector<int> WeaponData::GetAllSystemWeaponIds() const {
 }
 
 std::span<const ColumnSpec> WeaponData::Columns() const {
-    return kColumns;
+    return kWeaponColumns;
 }
 
 void WeaponData::Validate(std::vector<std::string>& problems) const {

@@ -15,13 +15,13 @@ namespace {
 // Parameter names, numbered once.
 const AnimatorParam kIsWalking("IsWalking");
 const AnimatorParam kIsAttack("IsAttack");
-const AnimatorParam kIsDead("IsDead");
+const AnimatorParam kHeroIsDead("IsDead");
 const AnimatorParam kIsShowIdle("IsShowIdle");
 const AnimatorParam kFireTrigger("FireTrigger");
 const AnimatorParam kOpenSceneTrigger("OpenSceneTrigger");
 const AnimatorParam kShowTrigger("ShowTrigger");
 const AnimatorParam kShowEnterTrigger("ShowEnterTrigger");
-const AnimatorParam kBeAttackTrigger("BeAttackTrigger");
+const AnimatorParam kHeroBeAttackTrigger("BeAttackTrigger");
 
 const char* const kPoseFloats[] = {"WalkState", "IdleState", "MoveAttackState", "StandAttackState",
                                    "BeAttackState"};
@@ -48,7 +48,7 @@ void AnimatorManager::IsHoldFire(bool value) {
 
 void AnimatorManager::IsDead(bool value) {
     if (!anim) return;
-    anim->SetBool(kIsDead, value);
+    anim->SetBool(kHeroIsDead, value);
     anim->SetBool(kIsWalking, false);
     anim->SetBool(kIsAttack, false);
 }
@@ -74,7 +74,7 @@ void AnimatorManager::ShowEnter() {
 }
 
 void AnimatorManager::BeAttack() {
-    if (anim) anim->SetTrigger(kBeAttackTrigger);
+    if (anim) anim->SetTrigger(kHeroBeAttackTrigger);
 }
 
 void AnimatorManager::SetSpeed(float speed) {

@@ -70,7 +70,7 @@ bool HeroDeadOrWon() {
     return !hero || hero->isDead || !data || data->IsWin;
 }
 
-void SetActive(GameObject* go, bool on) {
+void SetActiveIfChanged(GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
 
@@ -282,23 +282,23 @@ void GamePlayerUIControllor::Init() {
     UpdateHP(data->curHp());
     UpdateMP(data->curMp());
 
-    SetActive(buyBulletButtonGO, save.GetEquipWeaponState().size() >= 2 && !data->isForeverNoLimitBullet);
+    SetActiveIfChanged(buyBulletButtonGO, save.GetEquipWeaponState().size() >= 2 && !data->isForeverNoLimitBullet);
     // The mission box's contents come with the level's missions; the endless road has none.
-    SetActive(missionBox, !save.IsWuJinGameMode());
+    SetActiveIfChanged(missionBox, !save.IsWuJinGameMode());
     if (missionBox && !save.IsWuJinGameMode())
         if (MissionBox* box = missionBox->GetComponent<MissionBox>()) box->Init();
 
     if (protectShieldItemData) protectShieldItemData->InitData(PlayerSkillItemType::ProtectShield);
     if (flyBombItemData) flyBombItemData->InitData(PlayerSkillItemType::FlyBomb);
     if (bulletTimeItemData) bulletTimeItemData->InitData(PlayerSkillItemType::BulletTime);
-    if (protectShieldMask) SetActive(protectShieldMask->gameObject(), false);
-    if (bulletTimeMask) SetActive(bulletTimeMask->gameObject(), false);
+    if (protectShieldMask) SetActiveIfChanged(protectShieldMask->gameObject(), false);
+    if (bulletTimeMask) SetActiveIfChanged(bulletTimeMask->gameObject(), false);
     if (protectShieldCollider) protectShieldCollider->interactable = true;
     if (bulletTimeCollider) bulletTimeCollider->interactable = true;
-    SetActive(MPPS, false);
-    SetActive(BossComing, false);
-    SetActive(goGetInjuredEffect, false);
-    SetActive(ArrowSprite, false);
+    SetActiveIfChanged(MPPS, false);
+    SetActiveIfChanged(BossComing, false);
+    SetActiveIfChanged(goGetInjuredEffect, false);
+    SetActiveIfChanged(ArrowSprite, false);
 
     Subscribe();
 
@@ -306,10 +306,10 @@ void GamePlayerUIControllor::Init() {
     // tutorial's screens exist nothing would reveal them, so they stay.
     const bool tutorial =
         save.GetNewPlayerState() && save.GetSelectedLevel() == 1 && Templates::Has("UIGuide");
-    SetActive(LeftButton, !tutorial);
-    SetActive(RightButton, !tutorial);
-    SetActive(SkillContent, !tutorial);
-    SetActive(FireContent, !tutorial);
+    SetActiveIfChanged(LeftButton, !tutorial);
+    SetActiveIfChanged(RightButton, !tutorial);
+    SetActiveIfChanged(SkillContent, !tutorial);
+    SetActiveIfChanged(FireContent, !tutorial);
 }
 
 void GamePlayerUIControllor::Subscribe() {
@@ -410,7 +410,7 @@ Routine GamePlayerUIControllor::ViolentCountdown() {
     const float total = data ? data->violentTime : 0.0f;
     violentLeft_ = total;
     violentShown_ = -1;
-    SetActive(MPPS, true);
+    SetActiveIfChanged(MPPS, true);
     SetCountdownText(violentTimeText, violentLeft_, violentShown_);
     SetFill(mpProgress, 1.0f);
     // Counted frame by frame in run time, as every wait of the run: a pause holds it.
@@ -436,7 +436,7 @@ void GamePlayerUIControllor::EndViolentState() {
         UpdateWeaponIcon(data->curUseWeaponId);
         data->curMp(0.0f);
     }
-    SetActive(MPPS, false);
+    SetActiveIfChanged(MPPS, false);
 }
 
 void GamePlayerUIControllor::UpdateCoin(int value) {
@@ -448,17 +448,17 @@ void GamePlayerUIControllor::UpdateScore(float value) {
 }
 
 void GamePlayerUIControllor::ShowNoLimit(bool noLimit) {
-    if (bulletCountText) SetActive(bulletCountText->gameObject(), !noLimit);
-    SetActive(noLimitImage, noLimit);
+    if (bulletCountText) SetActiveIfChanged(bulletCountText->gameObject(), !noLimit);
+    SetActiveIfChanged(noLimitImage, noLimit);
 }
 
 void GamePlayerUIControllor::SetBuyFace(bool showBullet) {
-    if (bulletSprite) SetActive(bulletSprite->gameObject(), showBullet);
-    if (weaponSprite) SetActive(weaponSprite->gameObject(), !showBullet);
+    if (bulletSprite) SetActiveIfChanged(bulletSprite->gameObject(), showBullet);
+    if (weaponSprite) SetActiveIfChanged(weaponSprite->gameObject(), !showBullet);
 }
 
 void GamePlayerUIControllor::SetAttention(bool on) {
-    SetActive(buyBulletPS, on);
+    SetActiveIfChanged(buyBulletPS, on);
 }
 
 void GamePlayerUIControllor::UpdateBulletCount(int value) {
@@ -466,7 +466,7 @@ void GamePlayerUIControllor::UpdateBulletCount(int value) {
     if (!data) return;
     if (data->isForeverNoLimitBullet) {
         ShowNoLimit(true);
-        SetActive(buyBulletButtonGO, false);
+        SetActiveIfChanged(buyBulletButtonGO, false);
         return;
     }
     const int inHand = data->curUseWeaponId;
@@ -691,7 +691,7 @@ void GamePlayerUIControllor::StartProtectShield() {
 Routine GamePlayerUIControllor::ProtectShieldCountdown() {
     GameData* data = GameData::Instance();
     PlaySound(SoundName::ProtectShield);
-    if (protectShieldMask) SetActive(protectShieldMask->gameObject(), true);
+    if (protectShieldMask) SetActiveIfChanged(protectShieldMask->gameObject(), true);
     if (protectShieldCollider) protectShieldCollider->interactable = false;
     data->IsProtectShield(true);
     if (PlayerParticleControllor* fx = PlayerParticleControllor::Instance())
@@ -725,7 +725,7 @@ void GamePlayerUIControllor::EndProtectShield() {
     if (GameData* data = GameData::Instance()) data->IsProtectShield(false);
     if (PlayerParticleControllor* fx = PlayerParticleControllor::Instance())
         fx->Hide(PlayerParticleType::ProtectShield);
-    if (protectShieldMask) SetActive(protectShieldMask->gameObject(), false);
+    if (protectShieldMask) SetActiveIfChanged(protectShieldMask->gameObject(), false);
     if (protectShieldCollider) protectShieldCollider->interactable = true;
 }
 
@@ -738,7 +738,7 @@ Routine GamePlayerUIControllor::BulletTimeCountdown() {
     GameData* data = GameData::Instance();
     PlaySound(SoundName::BulletTime);
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeView(14.0f);
-    if (bulletTimeMask) SetActive(bulletTimeMask->gameObject(), true);
+    if (bulletTimeMask) SetActiveIfChanged(bulletTimeMask->gameObject(), true);
     if (bulletTimeCollider) bulletTimeCollider->interactable = false;
     data->IsBulletTime(true);
     data->bulletTime = 0.3f;
@@ -769,7 +769,7 @@ void GamePlayerUIControllor::EndBulletTime() {
     }
     if (CreateSectionManager* sections = CreateSectionManager::Instance()) sections->StopZombieBulletTime();
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeView(15.0f);
-    if (bulletTimeMask) SetActive(bulletTimeMask->gameObject(), false);
+    if (bulletTimeMask) SetActiveIfChanged(bulletTimeMask->gameObject(), false);
     if (bulletTimeCollider) bulletTimeCollider->interactable = true;
 }
 
@@ -779,17 +779,17 @@ void GamePlayerUIControllor::ShowBossComing(std::string tipType) {
     PlaySound(SoundName::Warning);
     bossComingFlag = tipType == "BossComing";
     if (BossComing) {
-        SetActive(BossComing->FindDeep("BossPS"), bossComingFlag);
-        SetActive(BossComing->FindDeep("WavePS"), !bossComingFlag);
+        SetActiveIfChanged(BossComing->FindDeep("BossPS"), bossComingFlag);
+        SetActiveIfChanged(BossComing->FindDeep("WavePS"), !bossComingFlag);
     }
-    SetActive(BossComing, true);
+    SetActiveIfChanged(BossComing, true);
     StopRoutine(bossComing_);
     bossComing_ = StartRoutine(BossComingRoutine(bossComingFlag));
 }
 
 Routine GamePlayerUIControllor::BossComingRoutine(bool isBoss) {
     co_await RunClock::Wait(bossComingShowTime);
-    SetActive(BossComing, false);
+    SetActiveIfChanged(BossComing, false);
     if (!isBoss) co_return;
     co_await RunClock::Wait(2.0f);
     if (CreateSectionManager* sections = CreateSectionManager::Instance()) {
@@ -858,22 +858,22 @@ Routine GamePlayerUIControllor::BossWalkAgain(ZombieObs* boss) {
 }
 
 void GamePlayerUIControllor::ShowArrow() {
-    SetActive(ArrowSprite, true);
+    SetActiveIfChanged(ArrowSprite, true);
 }
 
 void GamePlayerUIControllor::HideArrow() {
-    SetActive(ArrowSprite, false);
+    SetActiveIfChanged(ArrowSprite, false);
 }
 
 void GamePlayerUIControllor::SetContentState(bool state) {
-    SetActive(TopContent, state);
-    SetActive(BottomContent, state);
+    SetActiveIfChanged(TopContent, state);
+    SetActiveIfChanged(BottomContent, state);
 }
 
 // ---- injury flash ----
 
 void GamePlayerUIControllor::ShowGetInjuredEffect() {
-    SetActive(goGetInjuredEffect, true);
+    SetActiveIfChanged(goGetInjuredEffect, true);
     StopRoutine(flash_);
     flash_ = StartRoutine(InjuredFlash());
 }
@@ -894,7 +894,7 @@ Routine GamePlayerUIControllor::InjuredFlash() {
         return t >= showEffectTime * kRepeats;
     });
     apply(0.0f);
-    SetActive(goGetInjuredEffect, false);
+    SetActiveIfChanged(goGetInjuredEffect, false);
     flash_ = 0;
 }
 

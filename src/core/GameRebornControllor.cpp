@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kAlwaysFreeBelowLevel = 3;
 
-void Play(SoundName name) {
-    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(name);
-}
-
 template <typename T>
 T* Part(GameObject* root, const std::string& name) {
     GameObject* go = root->FindDeep(name);
@@ -131,7 +127,7 @@ void GameRebornControllor::Show() {
     if (isGuideReborn && goRebornBtn) {
         if (GameObject* finger = goRebornBtn->FindDeep("FingerGuide")) finger->SetActive(false);
     }
-    Play(SoundName::ZorvanDeath);
+    AudioManger::Play(SoundName::ZorvanDeath);
     const RunSettings& settings = RunSettings::Instance();
     bIsFreeReborn = IsFreeReborn(save.GetFreeRebornTimes(), settings.freeRebornTimes, save.GetSelectedLevel(),
                                  save.IsWuJinGameMode(), isGuideReborn);
@@ -167,7 +163,7 @@ void GameRebornControllor::FillContent() {
 
 void GameRebornControllor::RebornOnClick() {
     if (!shown_ || decided_) return;
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     if (bIsFreeReborn) {
         RebornCall("Success");
     } else {
@@ -198,7 +194,7 @@ void GameRebornControllor::RebornCall(const std::string& result) {
 void GameRebornControllor::CloseOnClick() {
     if (!shown_ || decided_) return;
     decided_ = true;
-    Play(SoundName::CloseBtClick);
+    AudioManger::Play(SoundName::CloseBtClick);
     Hide();
     if (GameUIManager* ui = GameUIManager::Instance) ui->ShowModule(UISceneModuleType::GameEndingScore);
 }
@@ -216,7 +212,7 @@ void GameRebornControllor::Hide() {
 }
 
 void GameRebornControllor::UpgradeOnClick() {
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     GameUIManager* ui = GameUIManager::Instance;
     if (!ui || !ui->Module(UISceneModuleType::CharacterDetail)) {
         Log::Warning("GameReborn: there is no hero screen to open");

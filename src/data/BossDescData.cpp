@@ -4,14 +4,14 @@ namespace hl {
 
 namespace {
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kBossDescColumns[] = {
     {"Desc"},
 };
 
 }  // namespace
 
 std::span<const ColumnSpec> BossDescData::Columns() const {
-    return kColumns;
+    return kBossDescColumns;
 }
 
 }  // namespace hl

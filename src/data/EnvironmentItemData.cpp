@@ -4,7 +4,7 @@ namespace hl {
 
 namespace {
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kEnvironmentItemColumns[] = {
     {"PrefableName"},
     {"ItemId"},
     {"EditName"},
@@ -13,7 +13,7 @@ const ColumnSpec kColumns[] = {
 }  // namespace
 
 std::span<const ColumnSpec> EnvironmentItemData::Columns() const {
-    return kColumns;
+    return kEnvironmentItemColumns;
 }
 
 }  // namespace hl

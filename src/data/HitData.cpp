@@ -12,7 +12,7 @@ bool IsPositiveCount(std::string_view cell) {
     return ConvertTool::TryParse(cell, count) && count > 0;
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kHitColumns[] = {
     {"Count", ColumnKind::Int, IsPositiveCount},
     {"UseSpriteName"},
 };
@@ -42,7 +42,7 @@ const std::string& HitData::SpriteFor(int count) {
 }
 
 std::span<const ColumnSpec> HitData::Columns() const {
-    return kColumns;
+    return kHitColumns;
 }
 
 void HitData::Validate(std::vector<std::string>& problems) const {

@@ -33,7 +33,7 @@ bool IsFloatList(std::string_view cell) {
     return cell.empty() || ConvertTool::TryStringToAnyTypeArray<float>(std::string(cell), '|').has_value();
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kLevelColumns[] = {
     {"MissionIdList", ColumnKind::Text, IsIntList},
     {"MissionNumList", ColumnKind::Text, IsFloatList},
     {"DropItemRewardIdList", ColumnKind::Text, IsIntList},
@@ -92,7 +92,7 @@ std::string LevelData::GetLevelAwardStarStr(int starNum, int id) const {
 }
 
 std::span<const ColumnSpec> LevelData::Columns() const {
-    return kColumns;
+    return kLevelColumns;
 }
 
 void LevelData::Validate(std::vector<std::string>& problems) const {

@@ -11,7 +11,7 @@ bool IsIdList(std::string_view cell) {
     return cell.empty() || ConvertTool::TryStringToAnyTypeArray<int>(std::string(cell), '|').has_value();
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kLevelListColumnsColumns[] = {
     {"Content", ColumnKind::Text, IsIdList},
     {"Type"},
 };
@@ -19,7 +19,7 @@ const ColumnSpec kColumns[] = {
 }  // namespace
 
 std::span<const ColumnSpec> LevelListColumns::Columns() {
-    return kColumns;
+    return kLevelListColumnsColumns;
 }
 
 std::vector<std::string> LevelListColumns::Split(const std::string& content) {

@@ -8,7 +8,7 @@ bool IsMissionTypeName(std::string_view cell) {
     return MissionTypeFromName(cell).has_value();
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kMissionColumns[] = {
     {"MissionType", ColumnKind::Text, IsMissionTypeName},
     {"GameDesc"},
     {"Desc"},
@@ -29,7 +29,7 @@ std::optional<MissionType> MissionData::GetMissionType(int Id) const {
 }
 
 std::span<const ColumnSpec> MissionData::Columns() const {
-    return kColumns;
+    return kMissionColumns;
 }
 
 }  // namespace hl

@@ -12,7 +12,7 @@ bool IsCurrencyName(std::string_view cell) {
     return cell == "Coin" || cell == "Jewel";
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kModelColumns[] = {
     {"Name"},
     {"PrefabName"},
     {"ZorvanSound"},
@@ -49,7 +49,7 @@ int ModelData::GetUseModelDataCount() const {
 }
 
 std::span<const ColumnSpec> ModelData::Columns() const {
-    return kColumns;
+    return kModelColumns;
 }
 
 void ModelData::Validate(std::vector<std::string>& problems) const {

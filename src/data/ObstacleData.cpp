@@ -9,7 +9,7 @@ namespace hl {
 
 namespace {
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kObstacleColumns[] = {
     {"EditName"},
     {"Damage", ColumnKind::Float},
 };
@@ -29,7 +29,7 @@ std::string ObstacleComponentOf(const std::string& templateName) {
 }  // namespace
 
 std::span<const ColumnSpec> ObstacleData::Columns() const {
-    return kColumns;
+    return kObstacleColumns;
 }
 
 bool ObstacleData::IsObstacleComponent(std::string_view type) {

@@ -8,7 +8,7 @@ bool IsItemTypeName(std::string_view cell) {
     return PlayerData::ItemTypeFromName(std::string(cell)).has_value();
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kPlayerSkillColumns[] = {
     {"ItemType", ColumnKind::Text, IsItemTypeName},
     {"CostType", ColumnKind::Text, IsItemTypeName},
     {"CostCount", ColumnKind::Int},
@@ -26,7 +26,7 @@ PlayerData::ItemType PlayerSkillData::GetItemTypeCell(const char* column, int id
 }
 
 std::span<const ColumnSpec> PlayerSkillData::Columns() const {
-    return kColumns;
+    return kPlayerSkillColumns;
 }
 
 void PlayerSkillData::Validate(std::vector<std::string>& problems) const {

@@ -4,7 +4,7 @@ namespace hl {
 
 namespace {
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kPropGroupColumns[] = {
     {"Content"},
     {"Note"},
 };
@@ -12,7 +12,7 @@ const ColumnSpec kColumns[] = {
 }  // namespace
 
 std::span<const ColumnSpec> PropGroupData::Columns() const {
-    return kColumns;
+    return kPropGroupColumns;
 }
 
 }  // namespace hl

@@ -4,7 +4,7 @@ namespace hl {
 
 namespace {
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kPropItemColumns[] = {
     {"PrefableName"},
     {"ItemId"},
     {"EditName"},
@@ -13,7 +13,7 @@ const ColumnSpec kColumns[] = {
 }  // namespace
 
 std::span<const ColumnSpec> PropItemData::Columns() const {
-    return kColumns;
+    return kPropItemColumns;
 }
 
 }  // namespace hl

@@ -4,14 +4,14 @@ namespace hl {
 
 namespace {
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kRandomPhoneNumColumns[] = {
     {"PhoneNum"},
 };
 
 }  // namespace
 
 std::span<const ColumnSpec> RandomPhoneNumData::Columns() const {
-    return kColumns;
+    return kRandomPhoneNumColumns;
 }
 
 int RandomPhoneNumData::CharacterCount(std::string_view text) {

@@ -4,13 +4,13 @@ namespace hl {
 
 namespace {
 
-bool IsItemTypeName(std::string_view cell) {
+bool IsRewardItemTypeName(std::string_view cell) {
     return PlayerData::ItemTypeFromName(std::string(cell)).has_value();
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kRewardColumns[] = {
     {"Name"},
-    {"ItemType", ColumnKind::Text, IsItemTypeName},
+    {"ItemType", ColumnKind::Text, IsRewardItemTypeName},
     {"IconName"},
 };
 
@@ -28,7 +28,7 @@ bool RewardData::HasReward(int id) const {
 }
 
 std::span<const ColumnSpec> RewardData::Columns() const {
-    return kColumns;
+    return kRewardColumns;
 }
 
 }  // namespace hl

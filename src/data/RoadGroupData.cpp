@@ -4,7 +4,7 @@ namespace hl {
 
 namespace {
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kRoadGroupColumns[] = {
     {"Content"},
     {"Note"},
 };
@@ -12,7 +12,7 @@ const ColumnSpec kColumns[] = {
 }  // namespace
 
 std::span<const ColumnSpec> RoadGroupData::Columns() const {
-    return kColumns;
+    return kRoadGroupColumns;
 }
 
 }  // namespace hl

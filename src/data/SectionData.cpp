@@ -4,7 +4,7 @@ namespace hl {
 
 namespace {
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kSectionColumns[] = {
     {"Content"},
     {"Note"},
 };
@@ -12,7 +12,7 @@ const ColumnSpec kColumns[] = {
 }  // namespace
 
 std::span<const ColumnSpec> SectionData::Columns() const {
-    return kColumns;
+    return kSectionColumns;
 }
 
 }  // namespace hl

@@ -6,7 +6,7 @@ namespace hl {
 
 namespace {
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kWordRunDisplayColumns[] = {
     {"GetText"},
     {"WeightList"},
     {"ItemList"},
@@ -15,7 +15,7 @@ const ColumnSpec kColumns[] = {
 }  // namespace
 
 std::span<const ColumnSpec> WordRunDisplayData::Columns() const {
-    return kColumns;
+    return kWordRunDisplayColumns;
 }
 
 std::vector<int> WordRunDisplayData::GetWeightList(int id) const {

@@ -4,7 +4,7 @@ namespace hl {
 
 namespace {
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kZombieGroupColumns[] = {
     {"Content"},
     {"DeltaTime", ColumnKind::Float},
     {"Note"},
@@ -13,7 +13,7 @@ const ColumnSpec kColumns[] = {
 }  // namespace
 
 std::span<const ColumnSpec> ZombieGroupData::Columns() const {
-    return kColumns;
+    return kZombieGroupColumns;
 }
 
 }  // namespace hl

@@ -20,7 +20,7 @@ bool IsRateList(std::string_view cell) {
     return cell.empty() || ConvertTool::TryStringToAnyTypeArray<float>(std::string(cell), '|').has_value();
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kZombieItemColumns[] = {
     {"ItemId"},
     {"EditName"},
     {"PrefableName"},
@@ -51,7 +51,7 @@ size_t PieceCount(const std::string& cell) {
 }  // namespace
 
 std::span<const ColumnSpec> ZombieItemData::Columns() const {
-    return kColumns;
+    return kZombieItemColumns;
 }
 
 void ZombieItemData::Validate(std::vector<std::string>& problems) const {

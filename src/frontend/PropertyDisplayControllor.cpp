@@ -1,3 +1,4 @@
+#include "frontend/ModuleLookup.h"
 #include "frontend/PropertyDisplayControllor.h"
 
 #include "frontend/GameUIManager.h"
@@ -23,18 +24,6 @@ constexpr const char* kJewelTweenId = "ChangeJewelId";
 constexpr float kCountDuration = 1.0f;
 constexpr int kBarLayer = 5;
 
-UiLabel* LabelOf(GameObject* root, const char* name) {
-    GameObject* go = root->FindDeep(name);
-    UiLabel* label = go ? go->GetComponent<UiLabel>() : nullptr;
-    if (!label) Log::Error("PropertyDisplay: the template has no '{}' label", name);
-    return label;
-}
-
-ModuleManager* Manager() {
-    if (GameUIManager::Instance) return GameUIManager::Instance;
-    return UIManager::Instance;
-}
-
 void SetLayerDeep(GameObject* go, int layer) {
     go->layer = layer;
     for (Transform* child : go->transform()->children()) SetLayerDeep(child->gameObject(), layer);
@@ -51,10 +40,10 @@ void PropertyDisplayControllor::Init() {
     GameObject* root = gameObject();
     transform()->SetLocalPosition(glm::vec3(0.0f));
     SetLayerDeep(root, kBarLayer);
-    StrengthCountText = LabelOf(root, "StrengthCount");
-    StrengthRecoverCountTimeText = LabelOf(root, "StrengthRecoverTime");
-    CoinCountText = LabelOf(root, "CoinCount");
-    JewelCountText = LabelOf(root, "JewelCount");
+    StrengthCountText = ModuleLookup::Label(root, "StrengthCount", "PropertyDisplay");
+    StrengthRecoverCountTimeText = ModuleLookup::Label(root, "StrengthRecoverTime", "PropertyDisplay");
+    CoinCountText = ModuleLookup::Label(root, "CoinCount", "PropertyDisplay");
+    JewelCountText = ModuleLookup::Label(root, "JewelCount", "PropertyDisplay");
     auto bind = [root](const char* name, PropertyDisplayControllor* self,
                        void (PropertyDisplayControllor::*handler)()) {
         GameObject* go = root->FindDeep(name);
@@ -84,7 +73,7 @@ void PropertyDisplayControllor::Show() {
 
 void PropertyDisplayControllor::Hide() {
     UIBoxBase::Hide();
-    if (ModuleManager* m = Manager()) m->HideModule(UISceneModuleType::PropertyDisplay);
+    if (ModuleManager* m = ModuleLookup::Current()) m->HideModule(UISceneModuleType::PropertyDisplay);
 }
 
 StrengthClock PropertyDisplayControllor::Clock() const {
@@ -232,12 +221,12 @@ void PropertyDisplayControllor::OnApplicationPause(bool paused) {
 
 void PropertyDisplayControllor::ShopOnClick() {
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ButtonClick);
-    if (ModuleManager* m = Manager()) m->ShowModule(UISceneModuleType::Shop);
+    if (ModuleManager* m = ModuleLookup::Current()) m->ShowModule(UISceneModuleType::Shop);
 }
 
 void PropertyDisplayControllor::StrengthOnClick() {
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ButtonClick);
-    if (ModuleManager* m = Manager()) m->ShowModule(UISceneModuleType::Strength);
+    if (ModuleManager* m = ModuleLookup::Current()) m->ShowModule(UISceneModuleType::Strength);
 }
 
 }  // namespace hl

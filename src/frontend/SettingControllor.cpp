@@ -1,3 +1,4 @@
+#include "frontend/ModuleLookup.h"
 #include "frontend/SettingControllor.h"
 
 #include "frontend/GameUIManager.h"
@@ -16,18 +17,6 @@
 namespace hl {
 
 namespace {
-
-UiLabel* LabelOf(GameObject* root, const char* name) {
-    GameObject* go = root->FindDeep(name);
-    UiLabel* label = go ? go->GetComponent<UiLabel>() : nullptr;
-    if (!label) Log::Error("Setting: the template has no '{}' label", name);
-    return label;
-}
-
-ModuleManager* Manager() {
-    if (GameUIManager::Instance) return GameUIManager::Instance;
-    return UIManager::Instance;
-}
 
 // Volumes move in whole steps: 0.7 + 0.1 is 0.8, not 0.79999.
 float Stepped(float volume, float delta) {
@@ -51,10 +40,10 @@ void SettingControllor::Bind(const char* name, void (SettingControllor::*handler
 void SettingControllor::Init() {
     Instance = this;
     GameObject* root = gameObject();
-    textMusic = LabelOf(root, "MusicValue");
-    textSound = LabelOf(root, "SoundValue");
-    if (GameObject* b = root->FindDeep("MusicSwitch")) textMusicSwitch = LabelOf(b, "Text");
-    if (GameObject* b = root->FindDeep("SoundSwitch")) textSoundSwitch = LabelOf(b, "Text");
+    textMusic = ModuleLookup::Label(root, "MusicValue", "Setting");
+    textSound = ModuleLookup::Label(root, "SoundValue", "Setting");
+    if (GameObject* b = root->FindDeep("MusicSwitch")) textMusicSwitch = ModuleLookup::Label(b, "Text", "Setting");
+    if (GameObject* b = root->FindDeep("SoundSwitch")) textSoundSwitch = ModuleLookup::Label(b, "Text", "Setting");
     Bind("MusicDown", &SettingControllor::MusicDownOnClick);
     Bind("MusicUp", &SettingControllor::MusicUpOnClick);
     Bind("SoundDown", &SettingControllor::SoundDownOnClick);
@@ -78,7 +67,7 @@ void SettingControllor::Show() {
 void SettingControllor::Hide() {
     shown_ = false;
     UIBoxBase::Hide();
-    if (ModuleManager* m = Manager()) m->HideModule(UISceneModuleType::Setting);
+    if (ModuleManager* m = ModuleLookup::Current()) m->HideModule(UISceneModuleType::Setting);
 }
 
 void SettingControllor::CloseOnClick() {

@@ -1,3 +1,4 @@
+#include "frontend/ModuleLookup.h"
 #include "frontend/ShopControllor.h"
 
 #include "frontend/GameUIManager.h"
@@ -13,27 +14,11 @@ namespace hl {
 
 namespace {
 
-void Play(SoundName name) {
-    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(name);
-}
-
-UiLabel* LabelOf(GameObject* root, const std::string& name) {
-    GameObject* go = root->FindDeep(name);
-    UiLabel* label = go ? go->GetComponent<UiLabel>() : nullptr;
-    if (!label) Log::Error("Shop: the template has no '{}' label", name);
-    return label;
-}
-
 UiTouchable* ButtonOf(GameObject* root, const std::string& name) {
     GameObject* go = root->FindDeep(name);
     auto* t = go ? go->GetComponent<UiTouchable>() : nullptr;
     if (!t) Log::Error("Shop: the template has no button '{}'", name);
     return t;
-}
-
-ModuleManager* Manager() {
-    if (GameUIManager::Instance) return GameUIManager::Instance;
-    return UIManager::Instance;
 }
 
 }  // namespace
@@ -61,9 +46,9 @@ void ShopControllor::Init() {
                    offers.size() - kRows);
         offers.resize(kRows);
     }
-    textJewel = LabelOf(root, "JewelCount");
-    textHint = LabelOf(root, "Hint");
-    textConfirm = LabelOf(root, "ConfirmText");
+    textJewel = ModuleLookup::Label(root, "JewelCount", "Shop");
+    textHint = ModuleLookup::Label(root, "Hint", "Shop");
+    textConfirm = ModuleLookup::Label(root, "ConfirmText", "Shop");
     goConfirm = root->FindDeep("Confirm");
     for (int i = 0; i < kRows; ++i) {
         const std::string row = "Row" + std::to_string(i);
@@ -77,8 +62,8 @@ void ShopControllor::Init() {
             continue;
         }
         const Offer& o = offers[i];
-        if (UiLabel* name = LabelOf(go, "Name")) name->text = ItemName(o.item) + " ×" + std::to_string(o.count);
-        if (UiLabel* price = LabelOf(go, "Price")) price->text = std::to_string(o.jewelPrice);
+        if (UiLabel* name = ModuleLookup::Label(go, "Name", "Shop")) name->text = ItemName(o.item) + " ×" + std::to_string(o.count);
+        if (UiLabel* price = ModuleLookup::Label(go, "Price", "Shop")) price->text = std::to_string(o.jewelPrice);
         if (UiTouchable* buy = ButtonOf(go, "BuyButton")) buy->onClick.AddLambda(this, [this, i] { BuyOnClick(i); });
     }
     if (UiTouchable* t = ButtonOf(root, "ConfirmButton")) t->onClick.Add(this, &ShopControllor::ConfirmOnClick);
@@ -103,7 +88,7 @@ void ShopControllor::Hide() {
     shown_ = false;
     pending = -1;
     UIBoxBase::Hide();
-    if (ModuleManager* m = Manager()) m->HideModule(UISceneModuleType::Shop);
+    if (ModuleManager* m = ModuleLookup::Current()) m->HideModule(UISceneModuleType::Shop);
 }
 
 void ShopControllor::Back() {
@@ -113,7 +98,7 @@ void ShopControllor::Back() {
 
 void ShopControllor::CloseOnClick() {
     if (!shown_) return;
-    Play(SoundName::CloseBtClick);
+    AudioManger::Play(SoundName::CloseBtClick);
     Hide();
 }
 
@@ -123,7 +108,7 @@ void ShopControllor::Refresh() {
 
 void ShopControllor::BuyOnClick(int index) {
     if (!shown_ || index < 0 || index >= static_cast<int>(offers.size())) return;
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     pending = index;
     const Offer& o = offers[index];
     if (textConfirm)
@@ -133,7 +118,7 @@ void ShopControllor::BuyOnClick(int index) {
 }
 
 void ShopControllor::CancelOnClick() {
-    Play(SoundName::CloseBtClick);
+    AudioManger::Play(SoundName::CloseBtClick);
     pending = -1;
     if (goConfirm) goConfirm->SetActive(false);
 }
@@ -145,11 +130,11 @@ void ShopControllor::ConfirmOnClick() {
     if (goConfirm) goConfirm->SetActive(false);
     PlayerData& save = PlayerData::Instance();
     if (save.GetItemNum(PlayerData::ItemType::Jewel) < o.jewelPrice) {
-        Play(SoundName::CloseBtClick);
+        AudioManger::Play(SoundName::CloseBtClick);
         if (textHint) textHint->text = "钻石不足，需要" + std::to_string(o.jewelPrice) + "钻石";
         return;
     }
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     // Both changes go into one write of the save: a crash leaves either both or neither.
     save.ReduceItemNum(PlayerData::ItemType::Jewel, o.jewelPrice);
     save.AddItemNum(o.item, o.count);

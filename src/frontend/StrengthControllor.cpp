@@ -1,3 +1,4 @@
+#include "frontend/ModuleLookup.h"
 #include "frontend/StrengthControllor.h"
 
 #include "core/GameController.h"
@@ -17,22 +18,6 @@ namespace hl {
 
 namespace {
 
-void Play(SoundName name) {
-    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(name);
-}
-
-UiLabel* LabelOf(GameObject* root, const char* name) {
-    GameObject* go = root->FindDeep(name);
-    UiLabel* label = go ? go->GetComponent<UiLabel>() : nullptr;
-    if (!label) Log::Error("Strength: the template has no '{}' label", name);
-    return label;
-}
-
-ModuleManager* Manager() {
-    if (GameUIManager::Instance) return GameUIManager::Instance;
-    return UIManager::Instance;
-}
-
 }  // namespace
 
 void StrengthControllor::Bind(const char* name, void (StrengthControllor::*handler)()) {
@@ -45,11 +30,11 @@ void StrengthControllor::Bind(const char* name, void (StrengthControllor::*handl
 void StrengthControllor::Init() {
     Instance = this;
     GameObject* root = gameObject();
-    textStrengthCount = LabelOf(root, "StrengthCount");
-    textRecover = LabelOf(root, "RecoverText");
-    textHint = LabelOf(root, "Hint");
-    textPrice = LabelOf(root, "Price");
-    textConfirm = LabelOf(root, "ConfirmText");
+    textStrengthCount = ModuleLookup::Label(root, "StrengthCount", "Strength");
+    textRecover = ModuleLookup::Label(root, "RecoverText", "Strength");
+    textHint = ModuleLookup::Label(root, "Hint", "Strength");
+    textPrice = ModuleLookup::Label(root, "Price", "Strength");
+    textConfirm = ModuleLookup::Label(root, "ConfirmText", "Strength");
     if (GameObject* buy = root->FindDeep("BuyButton")) {
         if (GameObject* t = buy->FindDeep("Text")) textBuy = t->GetComponent<UiLabel>();
     }
@@ -88,7 +73,7 @@ void StrengthControllor::Hide() {
     if (tick_) StopRoutine(tick_);
     tick_ = 0;
     UIBoxBase::Hide();
-    if (ModuleManager* m = Manager()) m->HideModule(UISceneModuleType::Strength);
+    if (ModuleManager* m = ModuleLookup::Current()) m->HideModule(UISceneModuleType::Strength);
 }
 
 void StrengthControllor::Back() {
@@ -97,7 +82,7 @@ void StrengthControllor::Back() {
 
 void StrengthControllor::CloseOnClick() {
     if (!shown_) return;
-    Play(SoundName::CloseBtClick);
+    AudioManger::Play(SoundName::CloseBtClick);
     pendingRestart = false;
     Hide();
 }
@@ -159,19 +144,19 @@ void StrengthControllor::Refresh() {
 
 void StrengthControllor::BuyOnClick() {
     if (!shown_) return;
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     if (goConfirm) goConfirm->SetActive(true);
     else ConfirmOnClick();
 }
 
 void StrengthControllor::CancelOnClick() {
-    Play(SoundName::CloseBtClick);
+    AudioManger::Play(SoundName::CloseBtClick);
     if (goConfirm) goConfirm->SetActive(false);
 }
 
 void StrengthControllor::ConfirmOnClick() {
     if (!shown_) return;
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     if (goConfirm) goConfirm->SetActive(false);
     const RunSettings& s = RunSettings::Instance();
     PlayerData& save = PlayerData::Instance();

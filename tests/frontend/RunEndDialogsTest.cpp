@@ -18,8 +18,8 @@ namespace hl {
 namespace {
 
 using IT = PlayerData::ItemType;
-constexpr int64_t kSecond = StrengthClock::kTicksPerSecond;
-constexpr int64_t kNow = 638'000'000'000'000'000LL;
+constexpr int64_t kDialogSecond = StrengthClock::kTicksPerSecond;
+constexpr int64_t kDialogNow = 638'000'000'000'000'000LL;
 
 class RunEndDialogsTest : public ::testing::Test {
   protected:
@@ -27,7 +27,7 @@ class RunEndDialogsTest : public ::testing::Test {
         RegisterComponentTypes();
         Templates::Clear();  // the shipped templates, not a fixture an earlier test left behind
         Templates::LoadAll();
-        GameClock::nowOverride = kNow;
+        GameClock::nowOverride = kDialogNow;
     }
     void TearDown() override { GameClock::nowOverride.reset(); }
     template <typename T>
@@ -70,7 +70,7 @@ TEST_F(RunEndDialogsTest, TheLockNoticeSaysWhetherTheEndlessModeIsOpenAndCloses)
 TEST_F(RunEndDialogsTest, TheStaminaScreenCatchesTheClockUpAndCountsToTheNextPoint) {
     PlayerData& save = PlayerData::Instance();
     save.SetItemNum(IT::Strength, 3);
-    save.SetStrengthRecoverLT(kNow - 1000 * kSecond);
+    save.SetStrengthRecoverLT(kDialogNow - 1000 * kDialogSecond);
     auto* screen = Build<StrengthControllor>("Strength");
     ASSERT_NE(screen, nullptr);
     screen->Show();
@@ -84,9 +84,9 @@ TEST_F(RunEndDialogsTest, TheStaminaScreenCatchesTheClockUpAndCountsToTheNextPoi
     screen->TickOnce();
     EXPECT_EQ(save.GetItemNum(IT::Strength), 7);
     EXPECT_EQ(screen->textRecover->text, "5:00 后恢复1点体力");
-    EXPECT_EQ(save.GetStrengthRecoverLT(), kNow);
+    EXPECT_EQ(save.GetStrengthRecoverLT(), kDialogNow);
     // Showing it again with the clock set back an hour adds nothing.
-    GameClock::nowOverride = kNow - 3600 * kSecond;
+    GameClock::nowOverride = kDialogNow - 3600 * kDialogSecond;
     screen->Show();
     EXPECT_EQ(save.GetItemNum(IT::Strength), 7);
     EXPECT_EQ(screen->textRecover->text, "5:00 后恢复1点体力");

@@ -14,14 +14,14 @@ namespace hl {
 namespace {
 
 // Each level's first section carries the zombie group of the same number; level 7 has two sections.
-constexpr const char* kLevelRoadData =
+constexpr const char* kGroupTestLevelRoadData =
     "ID,Content,Type\r\n"
     "1,201,wait 2 three walkers\r\n"
     "2,202,waits 1 and 3\r\n"
     "3,203,three quick walkers\r\n"
     "4,204,broken waves\r\n"
     "7,207|208,two sections\r\n";
-constexpr const char* kSectionData =
+constexpr const char* kGroupTestSectionData =
     "ID,Content,Note\r\n"
     "201,RoadGroup:1|ZombieGroup:31,\r\n"
     "202,RoadGroup:1|ZombieGroup:32,\r\n"
@@ -29,7 +29,7 @@ constexpr const char* kSectionData =
     "204,RoadGroup:1|ZombieGroup:34,\r\n"
     "207,RoadGroup:1|ZombieGroup:37,\r\n"
     "208,RoadGroup:1|ZombieGroup:37,\r\n";
-constexpr const char* kZombieGroupData =
+constexpr const char* kGroupTestZombieGroupData =
     "ID,Content,DeltaTime,Note\r\n"
     "31,2:1^0^5*0*0^RoadPosition^#1^0^6*0*0^RoadPosition^#1^0^7*0*0^RoadPosition^,0.5,\r\n"
     "32,1:1^0^5*0*0^RoadPosition^#1^0^6*0*0^RoadPosition^|3:1^0^7*0*0^RoadPosition^,10,\r\n"
@@ -41,9 +41,9 @@ class ZombieGroupTest : public test::SectionTestWorld {
   protected:
     void SetUp() override {
         SectionTestWorld::SetUp();
-        LoadTable<LevelRoadData>(kLevelRoadData);
-        LoadTable<SectionData>(kSectionData);
-        LoadTable<ZombieGroupData>(kZombieGroupData);
+        LoadTable<LevelRoadData>(kGroupTestLevelRoadData);
+        LoadTable<SectionData>(kGroupTestSectionData);
+        LoadTable<ZombieGroupData>(kGroupTestZombieGroupData);
     }
     void Start(int level) {
         SetMode(false, level);

@@ -26,6 +26,10 @@ class AudioManger : public Component {
 
     static AudioManger& Instance();  // needs a running engine
     static bool HasInstance() { return instance_ != nullptr; }
+    // Plays through the running audio; nothing where the scene has none (tools, some tests).
+    static void Play(SoundName name) {
+        if (instance_) instance_->PlaySound(name);
+    }
 
     int MaxSoundNum = 3;
     GameObject* AudioPool = nullptr;  // the container object the sounds play from

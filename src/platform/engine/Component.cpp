@@ -9,10 +9,6 @@ namespace {
 const std::string kUnnamed = "Component";
 }
 
-struct ComponentTypeStamp {
-    static void Set(Component& c, const std::string* name);
-};
-
 bool Component::isActiveAndEnabled() const {
     return enabled_ && awoken_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
 }

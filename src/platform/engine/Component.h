@@ -116,4 +116,9 @@ constexpr uint8_t Component::PhasesOf() {
     return m;
 }
 
+// Friend access for the registry to stamp a component's type name without widening its interface.
+struct ComponentTypeStamp {
+    static void Set(Component& c, const std::string* name);
+};
+
 }  // namespace hl

@@ -16,11 +16,6 @@ std::map<std::string, Entry>& Table() {
 }
 }  // namespace
 
-// Friend access to stamp the type name without widening Component's interface.
-struct ComponentTypeStamp {
-    static void Set(Component& c, const std::string* name);
-};
-
 void ComponentRegistry::Add(const std::string& name, std::function<std::unique_ptr<Component>()> factory) {
     Table()[name] = Entry{std::move(factory)};
 }

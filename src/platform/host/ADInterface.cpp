@@ -8,7 +8,7 @@ namespace hl {
 
 namespace {
 
-constexpr std::array<const char*, 19> kNames{
+constexpr std::array<const char*, 19> kPointNames{
     "MainStart",          "MainEnd",           "Pause",
     "AppResume",          "MainBack",          "LevelGameFailed",
     "ClassicGameFinish",  "RebornStart",       "ShopStart",
@@ -22,7 +22,7 @@ constexpr std::array<const char*, 19> kNames{
 
 std::string ADInterface::PointTypeName(ADPointType pointType) {
     const auto i = static_cast<size_t>(pointType);
-    return i < kNames.size() ? kNames[i] : std::to_string(static_cast<int>(pointType));
+    return i < kPointNames.size() ? kPointNames[i] : std::to_string(static_cast<int>(pointType));
 }
 
 void ADInterface::SendPointType(ADPointType pointType) {

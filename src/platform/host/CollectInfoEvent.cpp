@@ -9,7 +9,7 @@ namespace hl {
 
 namespace {
 
-constexpr std::array<const char*, 16> kNames{
+constexpr std::array<const char*, 16> kEventNames{
     "Loading",           "Guide",       "Level_",         "Level_Quit",    "Dead",           "Bullet_Buy",
     "ProtectShield_Buy", "FlyBomb_Buy", "BulletTime_Buy", "Player_WakeUp", "Player_Upgrade", "Weapon_WakeUp",
     "WuJin_Start",       "WuJin_End",   "Weapon_Upgrade", "SignIn",
@@ -19,7 +19,7 @@ constexpr std::array<const char*, 16> kNames{
 
 std::string CollectInfoEvent::EventTypeName(EventType type) {
     const auto i = static_cast<size_t>(type);
-    return i < kNames.size() ? kNames[i] : std::to_string(static_cast<int>(type));
+    return i < kEventNames.size() ? kEventNames[i] : std::to_string(static_cast<int>(type));
 }
 
 std::string CollectInfoEvent::JoinParams(const std::vector<std::string>& event_params) {

@@ -11,7 +11,7 @@ namespace hl {
 
 namespace {
 
-constexpr std::array<const char*, 12> kNames{
+constexpr std::array<const char*, 12> kScreenNames{
     "AD_Screen_MainUI",  "AD_Screen_Lose", "AD_Screen_Pause",      "AD_Screen_Resume",
     "AD_Screen_Setting", "AD_Screen_Play", "AD_Screen_Statistics", "AD_Screen_Achievement",
     "AD_Screen_Store",   "AD_Screen_Win",  "AD_QuitGame",          "AD_Video",
@@ -39,7 +39,7 @@ SDK* SDK::Instance() {
 
 std::string SDK::ADTypeName(ADType ad) {
     const auto i = static_cast<size_t>(ad);
-    return i < kNames.size() ? kNames[i] : std::to_string(static_cast<int>(ad));
+    return i < kScreenNames.size() ? kScreenNames[i] : std::to_string(static_cast<int>(ad));
 }
 
 void SDK::ShowAD(ADType ad) {

@@ -37,7 +37,7 @@ float Pow(float t, int n) {
     return r;
 }
 
-constexpr std::array<std::string_view, kEaseCount> kNames = {
+constexpr std::array<std::string_view, kEaseCount> kEaseNames = {
     "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
     "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
     "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
@@ -133,12 +133,12 @@ float EaseFunctions::Evaluate(Ease ease, float t, float s) {
 
 std::string_view EaseFunctions::Name(Ease ease) {
     const auto i = static_cast<size_t>(ease);
-    return i < kNames.size() ? kNames[i] : std::string_view("Linear");
+    return i < kEaseNames.size() ? kEaseNames[i] : std::string_view("Linear");
 }
 
 bool EaseFunctions::Parse(std::string_view name, Ease& out) {
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) {
+    for (size_t i = 0; i < kEaseNames.size(); ++i) {
+        if (kEaseNames[i] == name) {
             out = static_cast<Ease>(i);
             return true;
         }

@@ -9,7 +9,7 @@
 namespace hl {
 
 namespace {
-std::vector<UiEventCamera*>& Registry() {
+std::vector<UiEventCamera*>& CameraRegistry() {
     static std::vector<UiEventCamera*> cams;
     return cams;
 }
@@ -20,7 +20,7 @@ Camera* UiEventCamera::camera() const {
 }
 
 const std::vector<UiEventCamera*>& UiEventCamera::all() {
-    return Registry();
+    return CameraRegistry();
 }
 
 void UiEventCamera::Load(const Fields& fields) {
@@ -38,11 +38,11 @@ void UiEventCamera::Load(const Fields& fields) {
 }
 
 void UiEventCamera::OnEnable() {
-    Registry().push_back(this);
+    CameraRegistry().push_back(this);
 }
 
 void UiEventCamera::OnDisable() {
-    auto& cams = Registry();
+    auto& cams = CameraRegistry();
     cams.erase(std::remove(cams.begin(), cams.end(), this), cams.end());
 }
 

@@ -10,14 +10,14 @@
 namespace hl {
 
 namespace {
-std::vector<UiTouchable*>& Registry() {
+std::vector<UiTouchable*>& TouchableRegistry() {
     static std::vector<UiTouchable*> items;
     return items;
 }
 }  // namespace
 
 const std::vector<UiTouchable*>& UiTouchable::all() {
-    return Registry();
+    return TouchableRegistry();
 }
 
 bool UiTouchable::focused() const {
@@ -85,11 +85,11 @@ void UiTouchable::Load(const Fields& fields) {
 }
 
 void UiTouchable::OnEnable() {
-    Registry().push_back(this);
+    TouchableRegistry().push_back(this);
 }
 
 void UiTouchable::OnDisable() {
-    auto& items = Registry();
+    auto& items = TouchableRegistry();
     items.erase(std::remove(items.begin(), items.end(), this), items.end());
     UiInputRouter::Forget(this);
     pressCount_ = 0;

@@ -18,7 +18,7 @@ namespace hl {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* kContainer = R"({"items": [
+constexpr const char* kCacheContainer = R"({"items": [
     {"name": "Blip", "category": "Sound", "layers": [{"wave": "noise", "duration": 0.3, "lowpass": 2000}]},
     {"name": "Zap", "category": "Sound", "layers": [{"wave": "saw", "freq": 900, "freqEnd": 200, "duration": 0.2}]},
     {"name": "Tune", "category": "Music", "bpm": 240, "tracks": [{"wave": "triangle", "notes": "C4 E4 G4 C5"}]}]})";
@@ -32,13 +32,13 @@ class SoundCacheTest : public ::testing::Test {
         s.cacheFolder = cacheFolder;
         s.renderUnheard = true;
         auto t = std::make_unique<AudioToolkit>(s);
-        EXPECT_TRUE(t->LoadContainer(kContainer, "test"));
+        EXPECT_TRUE(t->LoadContainer(kCacheContainer, "test"));
         return t;
     }
     fs::path FileOf(const std::string& name) const {
         // The key is the entry's own text, as the container keeps it.
         AudioContainer c;
-        c.Parse(kContainer, "test");
+        c.Parse(kCacheContainer, "test");
         for (const auto& e : c.entries())
             if (e.name == name) return SoundCache(folder).PathOf(SoundCache::KeyOf(e.source, 44100));
         return {};

@@ -13,7 +13,7 @@
 namespace hl {
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kNoMaskDt = 1.0f / 60.0f;
 
 // A boss bar as the templates build it: a frame, a trail and a fill anchored at their left ends.
 ProgressBarNoMask* MakeBar() {
@@ -63,7 +63,7 @@ TEST(ProgressBarNoMask, TheFillStretchesToTheProgressAndTheTrailDrainsAfterIt) {
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "set " << s.set << " wait " << s.wait);
         if (s.set > -9.0f) bar->SetProgress(s.set);
-        engine.RunFrames(static_cast<int>(s.wait / kDt + 0.5f), kDt);
+        engine.RunFrames(static_cast<int>(s.wait / kNoMaskDt + 0.5f), kNoMaskDt);
         EXPECT_EQ(bar->fill->activeSelf(), s.fill > 0.0f);
         if (s.fill > 0.0f) {
             EXPECT_NEAR(bar->fill->transform()->localScale().x, s.fill, 1e-4f);

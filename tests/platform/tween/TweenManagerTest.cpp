@@ -13,7 +13,7 @@
 namespace hl {
 namespace {
 
-void Step(Engine& engine, float dt, int frames = 1) {
+void ManagerStep(Engine& engine, float dt, int frames = 1) {
     for (int i = 0; i < frames; ++i)
         engine.tweens().Update(dt, dt);
 }
@@ -69,12 +69,12 @@ TEST(TweenManager, KillsByIdAndByTarget) {
                 ++completions[i];
             });
         }
-        Step(engine, 0.25f);
+        ManagerStep(engine, 0.25f);
         EXPECT_EQ(c.kill(a, b), c.killed);
         int updatesAtKill[3];
         for (int i = 0; i < 3; ++i)
             updatesAtKill[i] = updates[i];
-        Step(engine, 0.25f, 6);
+        ManagerStep(engine, 0.25f, 6);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(updates[i] == updatesAtKill[i], c.stopped[i]);
@@ -94,10 +94,10 @@ TEST(TweenManager, PauseAllHoldsEverythingUntilPlayAll) {
     Tweens::Float(0, 1, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear);
     Tweens::Float(0, 1, 0.5f, [&](float v) { delayed = v; }).SetEase(Ease::Linear).SetDelay(0.5f);
     Tweens::NewSequence().AppendInterval(0.75f).AppendCallback([&] { ++sequenceCalls; });
-    Step(engine, 0.25f);
+    ManagerStep(engine, 0.25f);
     Tweens::PauseAll();
     TweenHandle later = Tweens::Float(0, 1, 1.0f, [](float) {}).Handle();  // made after the pause: plays
-    Step(engine, 0.25f, 8);
+    ManagerStep(engine, 0.25f, 8);
     EXPECT_EQ(value, 0.25f);
     EXPECT_EQ(delayed, 0.0f);  // its delay does not run down either
     EXPECT_EQ(sequenceCalls, 0);
@@ -105,10 +105,10 @@ TEST(TweenManager, PauseAllHoldsEverythingUntilPlayAll) {
     EXPECT_EQ(engine.tweens().ActiveCount(), 3);
 
     Tweens::PlayAll();
-    Step(engine, 0.25f);
+    ManagerStep(engine, 0.25f);
     EXPECT_EQ(value, 0.5f);
     EXPECT_EQ(delayed, 0.0f);  // the delay ends exactly now
-    Step(engine, 0.25f);
+    ManagerStep(engine, 0.25f);
     EXPECT_EQ(value, 0.75f);
     EXPECT_EQ(delayed, 0.5f);
     EXPECT_EQ(sequenceCalls, 1);
@@ -152,7 +152,7 @@ TEST(TweenManager, IsTweeningSeesOnlyLiveFreeItems) {
     EXPECT_TRUE(m.IsTweening("seq"));
     EXPECT_FALSE(m.IsTweening("inner"));
     EXPECT_EQ(m.ActiveCount(), 2);
-    Step(engine, 0.5f);
+    ManagerStep(engine, 0.5f);
     EXPECT_FALSE(m.IsTweening("count"));
     EXPECT_EQ(m.ActiveCount(), 1);
     m.KillAll();

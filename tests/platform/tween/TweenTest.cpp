@@ -18,7 +18,7 @@ namespace hl {
 namespace {
 
 // Steps the manager directly, with the same time for scaled and unscaled tweens.
-void Step(Engine& engine, float dt, int frames = 1) {
+void TweenStep(Engine& engine, float dt, int frames = 1) {
     for (int i = 0; i < frames; ++i)
         engine.tweens().Update(dt, dt);
 }
@@ -84,9 +84,9 @@ TEST(Tween, TransformTweensLandExactlyOnTheirEnd) {
         t->SetLocalScale(glm::vec3(0.5f));
         int completed = 0;
         c.make(t).SetEase(Ease::OutBack).OnComplete([&] { ++completed; });
-        Step(engine, 0.2f, 2);
+        TweenStep(engine, 0.2f, 2);
         EXPECT_EQ(completed, 0);
-        Step(engine, 0.2f);  // 0.6 s: past the end
+        TweenStep(engine, 0.2f);  // 0.6 s: past the end
         EXPECT_EQ(completed, 1);
         if (std::string(c.name) == "LocalRotate") {
             EXPECT_NEAR(glm::distance(c.read(t), c.expected), 0.0f, 1e-3f);  // through a quaternion
@@ -102,11 +102,11 @@ TEST(Tween, OneAxisMovesLeaveTheOtherAxesToOthers) {
     Transform* t = GameObject::Create("box")->transform();
     Tweens::LocalMoveX(t, 4.0f, 1.0f).SetEase(Ease::Linear);
     Tweens::LocalMoveY(t, 8.0f, 2.0f).SetEase(Ease::Linear);
-    Step(engine, 0.5f);
+    TweenStep(engine, 0.5f);
     t->SetLocalPosition({t->localPosition().x, t->localPosition().y, 9.0f});  // someone else moves z
-    Step(engine, 0.5f);
+    TweenStep(engine, 0.5f);
     EXPECT_EQ(t->localPosition(), glm::vec3(4.0f, 4.0f, 9.0f));
-    Step(engine, 1.0f);
+    TweenStep(engine, 1.0f);
     EXPECT_EQ(t->localPosition(), glm::vec3(4.0f, 8.0f, 9.0f));
 }
 
@@ -131,15 +131,15 @@ TEST(Tween, StartValuesAreReadWhenTheTweenStarts) {
         t->SetLocalPosition({5.0f, 1.0f, 0.0f});
         Tweens::MoveX(t, 3.0f, 1.0f).SetRelative(c.relative).SetDelay(c.delay).SetEase(Ease::Linear);
         if (c.delay > 0.0f) {
-            Step(engine, 0.25f);
+            TweenStep(engine, 0.25f);
             EXPECT_EQ(t->localPosition().x, 5.0f);  // still waiting
             t->SetLocalPosition({10.0f, 1.0f, 0.0f});
-            Step(engine, 0.25f);  // the delay is over exactly now: the start is 10
+            TweenStep(engine, 0.25f);  // the delay is over exactly now: the start is 10
             EXPECT_EQ(t->localPosition().x, 10.0f);
-            Step(engine, 0.5f);
+            TweenStep(engine, 0.5f);
             EXPECT_EQ(t->localPosition().x, c.relative ? 11.5f : 6.5f);
         }
-        Step(engine, 2.0f);
+        TweenStep(engine, 2.0f);
         EXPECT_EQ(t->localPosition(), c.expected);
     }
 }
@@ -176,7 +176,7 @@ TEST(Tween, LoopsFollowTheirType) {
                             completedAfter = seen.size();
                         });
         EXPECT_EQ(tw.Duration(true), static_cast<float>(c.loops));
-        Step(engine, c.step, static_cast<int>(c.values.size()) + 3);
+        TweenStep(engine, c.step, static_cast<int>(c.values.size()) + 3);
         EXPECT_EQ(seen, c.values);
         EXPECT_EQ(completed, 1);
         EXPECT_EQ(completedAfter, c.values.size());
@@ -193,7 +193,7 @@ TEST(Tween, EndlessYoyoGoesOutAndBackForEver) {
                         .OnComplete([&] { completed = true; })
                         .Handle();
     for (int i = 0; i < 40; ++i) {
-        Step(engine, 0.25f);
+        TweenStep(engine, 0.25f);
         EXPECT_EQ(value, (i % 4 == 0 || i % 4 == 2) ? 1.0f : (i % 4 == 1 ? 2.0f : 0.0f)) << "step " << i;
     }
     EXPECT_TRUE(h.IsActive());
@@ -207,15 +207,15 @@ TEST(Tween, LoopsCarryTheRemainderOfAFrame) {
                         .SetEase(Ease::Linear)
                         .SetLoops(3)
                         .Handle();
-    Step(engine, 0.75f);
-    Step(engine, 0.75f);
+    TweenStep(engine, 0.75f);
+    TweenStep(engine, 0.75f);
     EXPECT_EQ(h.Get()->CompletedLoops(), 1);
     EXPECT_EQ(value, 0.5f);
-    Step(engine, 1.25f);  // skips the rest of loop 1 and lands in loop 2
+    TweenStep(engine, 1.25f);  // skips the rest of loop 1 and lands in loop 2
     EXPECT_EQ(h.Get()->CompletedLoops(), 2);
     EXPECT_EQ(h.Get()->Elapsed(), 0.75f);
     EXPECT_EQ(value, 0.75f);
-    Step(engine, 10.0f);
+    TweenStep(engine, 10.0f);
     EXPECT_EQ(value, 1.0f);
     EXPECT_FALSE(h.IsActive());
 }
@@ -224,7 +224,7 @@ TEST(Tween, IntTweenHandsOverRoundedValues) {
     Engine engine;
     std::vector<int> seen;
     Tweens::Int(0, 10, 1.0f, [&](int v) { seen.push_back(v); }).SetEase(Ease::Linear);
-    Step(engine, 0.125f, 9);
+    TweenStep(engine, 0.125f, 9);
     EXPECT_EQ(seen, (std::vector<int>{1, 3, 4, 5, 6, 8, 9, 10}));  // 1.25, 2.5, 3.75 ... 10
 }
 
@@ -235,15 +235,15 @@ TEST(Tween, ColourTweensGoThroughTheirCallbacks) {
     auto get = [&] { return colour; };
     auto set = [&](const glm::vec4& c) { colour = c; };
     Tweens::Alpha(&owner, get, set, 0.0f, 1.0f).SetEase(Ease::Linear);
-    Step(engine, 0.5f);
+    TweenStep(engine, 0.5f);
     colour.r = 0.0f;  // someone else tints it meanwhile: the alpha tween leaves the rest alone
-    Step(engine, 0.25f);
+    TweenStep(engine, 0.25f);
     EXPECT_EQ(colour, glm::vec4(0.0f, 0.5f, 0.25f, 0.25f));
-    Step(engine, 1.0f);
+    TweenStep(engine, 1.0f);
     EXPECT_EQ(colour.a, 0.0f);
 
     Tweens::Color(&owner, get, set, glm::vec4(0.2f, 0.4f, 0.6f, 0.8f), 0.3f);
-    Step(engine, 0.2f, 2);
+    TweenStep(engine, 0.2f, 2);
     EXPECT_EQ(colour, glm::vec4(0.2f, 0.4f, 0.6f, 0.8f));
 }
 
@@ -255,7 +255,7 @@ std::vector<glm::vec3> ShakeSamples(uint64_t seed) {
     Tweens::ShakeScale(t, 1.0f, glm::vec3(0.5f), 8, 0.7f, true);
     std::vector<glm::vec3> samples;
     for (int i = 0; i < 8; ++i) {
-        Step(engine, 0.125f);
+        TweenStep(engine, 0.125f);
         samples.push_back(t->localScale());
     }
     return samples;
@@ -300,11 +300,11 @@ TEST(Tween, CompleteAndKillEndATweenForGood) {
                             .OnUpdate([&] { ++updates; })
                             .OnComplete([&] { ++completions; })
                             .Handle();
-        Step(engine, 0.5f);
+        TweenStep(engine, 0.5f);
         c.end(h);
         EXPECT_EQ(value, c.value);
         const int updatesAtEnd = updates;
-        Step(engine, 0.25f, 8);
+        TweenStep(engine, 0.25f, 8);
         EXPECT_FALSE(h.IsActive());
         EXPECT_EQ(updates, updatesAtEnd);
         EXPECT_EQ(completions, c.completions);
@@ -317,7 +317,7 @@ TEST(Tween, DeadHandlesDoNotReachTheTweenThatReusesTheirSlot) {
     Engine engine;
     TweenHandle old = Tweens::Float(0.0f, 1.0f, 1.0f, [](float) {}).Handle();
     old.Kill();
-    Step(engine, 0.1f);  // the slot goes back to the pool
+    TweenStep(engine, 0.1f);  // the slot goes back to the pool
     float value = 0.0f;
     TweenHandle fresh =
         Tweens::Float(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).Handle();
@@ -326,7 +326,7 @@ TEST(Tween, DeadHandlesDoNotReachTheTweenThatReusesTheirSlot) {
     old.Pause();
     EXPECT_FALSE(old.IsActive());
     EXPECT_TRUE(fresh.IsPlaying());
-    Step(engine, 0.5f);
+    TweenStep(engine, 0.5f);
     EXPECT_EQ(value, 0.5f);
 }
 
@@ -395,10 +395,10 @@ TEST(Tween, CallbacksMayKillCreateAndCompleteDuringTheUpdate) {
         })
         .SetId("E");
 
-    Step(engine, 0.1f);
+    TweenStep(engine, 0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"D done", "E done"}));  // F waits for the next update
     EXPECT_TRUE(Tweens::IsTweening("E"));
-    Step(engine, 0.1f);
+    TweenStep(engine, 0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"D done", "E done", "F update"}));
     EXPECT_EQ(aUpdates, 2);
     EXPECT_FALSE(a.IsActive());
@@ -427,7 +427,7 @@ TEST(Tween, BadArgumentsAreLoggedAndGiveADeadTween) {
     EXPECT_FALSE(Tweens::Float(0, 1, 1, nullptr).IsActive());
     float v = 0.0f;
     Tweens::Float(0, 1, -2.0f, [&](float x) { v = x; });  // a negative length ends at once
-    Step(engine, 0.0f);
+    TweenStep(engine, 0.0f);
     EXPECT_EQ(v, 1.0f);
     EXPECT_TRUE(capture.Contains(Log::Level::Error, "Move"));
     EXPECT_TRUE(capture.Contains(Log::Level::Error, "Float"));
