@@ -141,7 +141,9 @@ void ZombieObs::SetData(int rowId) {
 
     const PlayerSelfSkill& skill = PlayerSelfSkill::Instance();
     addCoin = table.GetAddCoin(rowId);
-    if (PlayerData::Instance().GetForeverDoubleCoin() != 0) addCoin *= 2;
+    // Read at the run's start: the save is not parsed again for every enemy.
+    const GameData* run = GameData::Instance();
+    if (run ? run->isForeverDoubleCoin : PlayerData::Instance().GetForeverDoubleCoin() != 0) addCoin *= 2;
     if (skill.addCoinRateFlag)
         addCoin = RoundToEven((skill.addCoinRate + 1.0f) * static_cast<float>(addCoin));
     addJewel = table.GetAddJewel(rowId);

@@ -136,6 +136,7 @@ void GameData::Init() {
     isViolentState = false;
 
     isForeverNoLimitBullet = save.GetForeverNoLimitBullet() == 1;
+    isForeverDoubleCoin = save.GetForeverDoubleCoin() != 0;
     bulletCount(isForeverNoLimitBullet ? kUnlimitedBullets : save.GetItemNum(Item::BulletCount));
 
     PlayerSelfSkill::Instance().Init(selectedModelId);

@@ -82,6 +82,7 @@ class GameData : public Component {
     int curUseWeaponId = 0;
     int tryUseWeaponId = 0;
     bool isForeverNoLimitBullet = false;
+    bool isForeverDoubleCoin = false;  // every enemy pays double (read once per run)
     bool isViolentState = false;
     float violentTime = 10.0f;
     bool isFlyBombing = false;

@@ -1,5 +1,6 @@
 #include "combat/ZombieAnimator.h"
 #include "combat/ZombieObs.h"
+#include "core/GameData.h"
 #include "core/PlayerSelfSkill.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pool.h"
@@ -99,6 +100,7 @@ TEST_F(ZombieObsSetupTest, RewardsFollowDoubleCoinAndTheHerosSkills) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerData::Instance().SetForeverDoubleCoin(c.doubleCoin ? 1 : 0);
+        if (GameData* run = GameData::Instance()) run->isForeverDoubleCoin = c.doubleCoin;
         PlayerSelfSkill& skill = PlayerSelfSkill::Instance();
         skill.Reset();
         skill.addCoinRateFlag = c.coinRate != 0.0f;
