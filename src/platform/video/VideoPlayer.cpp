@@ -118,7 +118,7 @@ void VideoPlayer::Update() {
         }
         return;
     }
-    if (state_ != State::Playing) return;
+    if (state_ != State::Playing || held_) return;
     if (!firstFrameSent_) {
         // The first frame is the one at time 0: it is up now, and time runs from the next frame on.
         firstFrameSent_ = true;
@@ -140,6 +140,14 @@ void VideoPlayer::OnDisable() {
     if (musicStarted_ && AudioManger::HasInstance()) AudioManger::Instance().StopMusic();
     musicStarted_ = false;
     if (state_ == State::Playing) state_ = State::Paused;
+}
+
+void VideoPlayer::OnApplicationPause(bool paused) {
+    if (held_ == paused) return;
+    held_ = paused;
+    if (!musicStarted_ || !AudioManger::HasInstance() || state_ != State::Playing) return;
+    if (paused) AudioManger::Instance().PauseMusic();
+    else AudioManger::Instance().UnPauseMusic();
 }
 
 const std::string& VideoPlayer::currentCaption() const {

@@ -53,6 +53,8 @@ class VideoPlayer : public RenderComponent {
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    // The window in the background holds the picture and the music where they are.
+    void OnApplicationPause(bool paused) override;
     void Draw(RenderContext& ctx) override;
     void Load(const Fields& fields) override;
 
@@ -68,6 +70,7 @@ class VideoPlayer : public RenderComponent {
     bool playWhenReady_ = false;
     bool firstFrameSent_ = false;
     bool musicStarted_ = false;
+    bool held_ = false;  // the application is in the background
     float preparing_ = 0.0f;
     double time_ = 0.0;
     int captionIndex_ = -1;

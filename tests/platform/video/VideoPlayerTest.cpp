@@ -60,6 +60,12 @@ TEST_F(VideoPlayerTest, PreparesPlaysPausesAndFinishesWithItsThreeEventsOnce) {
     player->Play();
     engine_.RunFrames(60);
     EXPECT_NEAR(player->GetCurrentTimeMs(), 2500.0, 1.0);
+    // The window in the background holds the story where it is, still "playing" for its controller.
+    engine_.SetApplicationPaused(true);
+    engine_.RunFrames(30);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_NEAR(player->GetCurrentTimeMs(), 2500.0, 1.0);
+    engine_.SetApplicationPaused(false);
 
     engine_.RunFrames(120);  // past the clip's 4 s
     EXPECT_TRUE(player->finished());
