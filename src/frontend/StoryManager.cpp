@@ -87,8 +87,11 @@ void StoryManager::Update() {
 void StoryManager::Skip() {
     if (leaving_) return;
     leaving_ = true;
-    if (markIntroSeen) markIntroSeen();
-    introSeen = true;
+    // A story that could not be shown has not been seen.
+    if (videoPlayer && !videoPlayer->failed()) {
+        if (markIntroSeen) markIntroSeen();
+        introSeen = true;
+    }
     IntroExit::ToMenu();
 }
 

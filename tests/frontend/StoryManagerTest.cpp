@@ -129,6 +129,7 @@ TEST(StoryManager, AReturningPlayerMaySkipAtOnceAndABrokenStoryGoesStraightOn) {
         w.AddStoryManager();
         w.engine.RunFrames(3);
         EXPECT_EQ(w.menuLoads, 1);
+        EXPECT_EQ(w.marked, 0);  // not seen: the next start shows it again
     }
 }
 
