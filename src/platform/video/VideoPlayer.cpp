@@ -17,6 +17,8 @@ namespace hl {
 namespace {
 // Panels are rasterised once at this size and scaled on screen, so a zoom never re-rasterises them.
 constexpr int kPanelRasterPixels = 1600;
+// Seconds preparing waits at most for the clip's music to be made.
+constexpr float kMusicWait = 3.0f;
 const std::string kNoCaption;
 }  // namespace
 
@@ -80,6 +82,12 @@ void VideoPlayer::Pause() {
     if (musicStarted_ && AudioManger::HasInstance()) AudioManger::Instance().PauseMusic();
 }
 
+bool VideoPlayer::MusicReady() const {
+    if (clip_.music.empty()) return true;
+    AudioToolkit& toolkit = AudioManger::Instance().toolkit();
+    return !toolkit.renders() || !toolkit.HasItem(clip_.music) || toolkit.IsRendered(clip_.music);
+}
+
 void VideoPlayer::StartMusic() {
     if (musicStarted_ || clip_.music.empty()) return;
     AudioManger::Instance().PlayMusic(clip_.music);
@@ -110,6 +118,8 @@ void VideoPlayer::Update() {
         }
         preparing_ += Time::deltaTime();
         if (preparing_ + 1e-6f < prepareSeconds) return;
+        // The music is made in the background; the story waits for it a while, so the two start together.
+        if (!MusicReady() && preparing_ < kMusicWait) return;
         state_ = State::Prepared;
         videoEvent.Invoke(VideoEvent::ReadyToPlay);
         if (state_ == State::Prepared && playWhenReady_) {

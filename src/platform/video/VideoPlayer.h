@@ -5,7 +5,8 @@
 //  - engine style: Prepare, isPrepared, Play, isPlaying (and Pause);
 //  - package style: GetCurrentTimeMs, Pause and the three events of `videoEvent` (ready to play, first
 //    frame ready, finished playing); with playOnAwake it prepares and starts by itself.
-// Preparing takes at least a frame (the clip is read then) and `prepareSeconds` more. A clip that
+// Preparing takes at least a frame (the clip is read then), `prepareSeconds` more, and waits a few
+// seconds at most for the clip's music to be made. A clip that
 // cannot load at all makes the player `failed()`; its problems are logged with file and place, and a
 // panel that cannot be shown is left out of an otherwise good clip. The playback runs on game time.
 #include "platform/engine/Event.h"
@@ -62,6 +63,7 @@ class VideoPlayer : public RenderComponent {
     enum class State { Idle, Preparing, Prepared, Playing, Paused, Ended, Failed };
     void LoadClip();
     void StartMusic();
+    bool MusicReady() const;
     void UpdateCaption();
 
     State state_ = State::Idle;
