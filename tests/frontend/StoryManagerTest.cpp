@@ -1,10 +1,13 @@
 #include "frontend/StoryManager.h"
 
 #include "app/ComponentTypes.h"
+#include "app/Scenes.h"
 #include "frontend/mvctr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Templates.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiTouchable.h"
 #include "platform/video/ClipAssets.h"
 #include "platform/video/VideoPlayer.h"
@@ -158,6 +161,33 @@ TEST(mvctr, SkipPausesTheVideoThenLeaves) {
     EXPECT_FALSE(player->isPlaying());
     w.engine.RunFrames(1);
     EXPECT_EQ(w.menuLoads, 1);
+}
+
+// The shipped intro scene: its skip button answers a tap through the UI camera, for a returning player
+// at once.
+TEST(IntroSceneTemplate, ATapOnTheSkipButtonLeavesForTheMenus) {
+    RegisterComponentTypes();
+    Templates::Clear();
+    Templates::LoadAll();
+    Engine engine;
+    Scenes::RegisterAll(engine);
+    int menuLoads = 0;
+    engine.RegisterScene(Scenes::kMenu, [&menuLoads] { ++menuLoads; });
+    StoryManager::introSeen = true;
+    ASSERT_TRUE(engine.LoadSceneNow(Scenes::kIntro));
+    engine.RunFrames(3);
+    StoryManager* story = StoryManager::Instance;
+    ASSERT_NE(story, nullptr);
+    ASSERT_TRUE(story->skipOffered());
+    EXPECT_TRUE(story->videoPlayer->isPlaying());
+    Camera* cam = story->gameObject()->Find("UICamera")->GetComponent<Camera>();
+    const glm::vec3 screen = cam->WorldToScreenPoint(story->btnSkip->transform()->position());
+    engine.input().InjectPointer(1, PointerPhase::Down, glm::vec2(screen));
+    engine.RunFrames(1);
+    engine.input().InjectPointer(1, PointerPhase::Up, glm::vec2(screen));
+    engine.RunFrames(2);
+    EXPECT_EQ(menuLoads, 1);
+    StoryManager::introSeen = false;
 }
 
 }  // namespace
