@@ -19,11 +19,9 @@ void mvctr::Start() {
         btnSkip->SetActive(false);
         if (auto* touch = btnSkip->GetComponent<UiTouchable>()) touch->onClick.Add(this, &mvctr::Skip);
     }
+    // The player lives in this controller's scene and goes with it, so the subscription is never
+    // taken back (a scene change may destroy the player first).
     if (mediaPlayer) mediaPlayer->videoEvent.Add(this, &mvctr::OnVideoEvent);
-}
-
-void mvctr::OnDestroy() {
-    if (mediaPlayer) mediaPlayer->videoEvent.Remove(this, &mvctr::OnVideoEvent);
 }
 
 void mvctr::Update() {

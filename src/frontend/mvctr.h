@@ -23,7 +23,6 @@ class mvctr : public Component {  // NOLINT(readability-identifier-naming): the 
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void Load(const Fields& fields) override;
 
   private:
