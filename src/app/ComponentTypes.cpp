@@ -2,6 +2,7 @@
 
 #include "app/DirectRunStart.h"
 #include "app/HeroBot.h"
+#include "app/IntroBot.h"
 #include "app/MenuBot.h"
 #include "app/RebornBot.h"
 #include "app/HeroInput.h"
@@ -23,6 +24,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/FigureComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/video/VideoComponents.h"
 #include "streaming/RoadComponents.h"
 #include "streaming/SceneryComponents.h"
 #include "streaming/SectionComponents.h"
@@ -35,6 +37,7 @@ void RegisterComponentTypes() {
     done = true;
     RegisterPhysicsComponents();
     RegisterRenderComponents();
+    RegisterVideoComponents();
     RegisterFigureComponents();
     RegisterRoadComponents();
     RegisterSectionComponents();
@@ -52,6 +55,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<HeroInput>("HeroInput");
     ComponentRegistry::Register<HeroBot>("HeroBot");
     ComponentRegistry::Register<MenuBot>("MenuBot");
+    ComponentRegistry::Register<IntroBot>("IntroBot");
     ComponentRegistry::Register<RebornBot>("RebornBot");
     ComponentRegistry::Register<ResultBot>("ResultBot");
     RegisterHudComponents();

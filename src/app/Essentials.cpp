@@ -117,8 +117,11 @@ std::vector<std::string> Essentials::Check(const std::string& scene) {
     if (!root.empty() && !templates.empty() && !templates.count(root))
         problems.push_back("Templates/: no file defines the template '" + root + "' of the scene '" + scene +
                            "'");
-    // The menus lead into runs: they need what a run needs.
-    if (scene != Scenes::kGame && scene != Scenes::kMenu) return problems;
+    // The intro leads into the menus and the menus into runs: they need what a run needs.
+    if (scene == Scenes::kIntro && !templates.empty() && !templates.count(Scenes::TemplateOf(Scenes::kMenu)))
+        problems.push_back("Templates/: no file defines the template '" + Scenes::TemplateOf(Scenes::kMenu) +
+                           "' of the scene '" + Scenes::kMenu + "' the intro leads to");
+    if (scene != Scenes::kGame && scene != Scenes::kMenu && scene != Scenes::kIntro) return problems;
 
     CheckDefaultSave(problems);
     CheckRunTables(problems);

@@ -3,6 +3,7 @@
 #include "app/ComponentTypes.h"
 #include "app/Essentials.h"
 #include "app/HeroBot.h"
+#include "app/IntroBot.h"
 #include "app/MenuBot.h"
 #include "app/QuitSignals.h"
 #include "app/RunSelection.h"
@@ -13,6 +14,7 @@
 #include "frontend/LevelInfoControllor.h"
 #include "frontend/LevelSelectControllor.h"
 #include "frontend/LoadingPage.h"
+#include "frontend/StoryManager.h"
 #include "frontend/UIManager.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
@@ -29,6 +31,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiCanvas.h"
+#include "platform/video/StoryClip.h"
 #include "progress/PlayerData.h"
 
 #include <SDL.h>
@@ -50,6 +53,7 @@ constexpr float kDefaultHeadlessSeconds = 10.0f;
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    StoryManager::markIntroSeen = nullptr;
     // Scene objects go before the display that owns their textures.
     engine_.reset();
     renderer_.reset();
@@ -58,8 +62,9 @@ GameApp::~GameApp() {
 }
 
 const char* GameApp::DefaultScene() {
-    // The game opens on the menus; `--scene game` starts a run directly.
-    return Scenes::kMenu;
+    // The game opens on the story, which leads on to the menus; `--scene menu` goes there at once and
+    // `--scene game` starts a run directly.
+    return Scenes::kIntro;
 }
 
 std::vector<std::string> GameApp::SceneNames() {
@@ -214,7 +219,14 @@ int GameApp::Run() {
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     ApplyRunSelection();
     HeroBot::enabled = options_.bot;
-    MenuBot::enabled = options_.bot && scene == Scenes::kMenu;
+    // The bot plays the menus it reaches from the menus or from the intro, which it leaves by the skip button.
+    MenuBot::enabled = options_.bot && (scene == Scenes::kMenu || scene == Scenes::kIntro);
+    IntroBot::enabled = options_.bot;
+    StoryManager::introSeen = settings_.introSeen();
+    StoryManager::markIntroSeen = [this] {
+        settings_.SetIntroSeen();
+        settings_.Save();
+    };
     // A run's figures outlive its scene: the result screen leads on to the menus or a fresh run.
     if (options_.reportJson) {
         engine_->sceneUnloading.Add(this, &GameApp::KeepRunReport);
@@ -254,6 +266,7 @@ int GameApp::ValidateContent() {
     std::vector<std::string> tableProblems;
     ValidateTables(tableProblems);
     LevelSelectControllor::Validate(tableProblems);
+    StoryClip::Validate(tableProblems);
     for (const std::string& p : tableProblems)
         std::printf("%s\n", p.c_str());
     problems += static_cast<int>(tableProblems.size());

@@ -8,10 +8,11 @@
 namespace hl {
 
 std::vector<std::string> Scenes::Names() {
-    return {kStreet, kGame, kMenu, kUiGallery};
+    return {kIntro, kStreet, kGame, kMenu, kUiGallery};
 }
 
 std::string Scenes::TemplateOf(const std::string& scene) {
+    if (scene == kIntro) return "IntroScene";
     if (scene == kStreet) return "StreetScene";
     if (scene == kGame) return "GameScene";
     if (scene == kMenu) return "UIScene";
@@ -19,6 +20,10 @@ std::string Scenes::TemplateOf(const std::string& scene) {
 }
 
 void Scenes::RegisterAll(Engine& engine) {
+    engine.RegisterScene(kIntro, [] {
+        if (!Templates::Instantiate(TemplateOf(kIntro)))
+            Log::Error("scene '{}': template '{}' is missing", kIntro, TemplateOf(kIntro));
+    });
     engine.RegisterScene(kStreet, [] {
         if (!Templates::Instantiate(TemplateOf(kStreet)))
             Log::Error("scene '{}': template '{}' is missing", kStreet, TemplateOf(kStreet));

@@ -9,6 +9,8 @@ class Engine;
 
 class Scenes {
   public:
+    // The story of how the city fell, played before the menus (the scene the game starts in).
+    static constexpr const char* kIntro = "intro";
     // A street at dusk with a hero walking: the first look at the game while its scenes are built.
     static constexpr const char* kStreet = "street";
     // A run: the game scene's start-up, the run state and its transitions.

@@ -52,4 +52,18 @@ void Settings::SetFullscreen(bool on) {
     Put("window", "fullscreen", on);
 }
 
+bool Settings::introSeen() const {
+    const auto& d = store_.data();
+    auto v = d.find("introSeen");
+    return v != d.end() && v->is_boolean() && v->get<bool>();
+}
+void Settings::SetIntroSeen() {
+    auto& d = store_.data();
+    if (!d.is_object()) return;
+    if (!introSeen()) {
+        d["introSeen"] = true;
+        store_.MarkDirty();
+    }
+}
+
 }  // namespace hl

@@ -13,6 +13,9 @@ class Settings {
     bool fullscreen() const;
     void SetWindowSize(int w, int h);
     void SetFullscreen(bool on);
+    // The player has been through the intro once: it may be skipped at once from then on.
+    bool introSeen() const;
+    void SetIntroSeen();
     bool Save() { return store_.SaveIfDirty(); }
 
   private:

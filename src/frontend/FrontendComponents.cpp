@@ -27,12 +27,16 @@
 #include "platform/ui/UiScrollArea.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
+#include "frontend/StoryManager.h"
+#include "frontend/mvctr.h"
 
 namespace hl {
 
 void RegisterFrontendComponents() {
     // A plain module: a screen whose template carries its look and needs no code of its own yet.
     ComponentRegistry::Register<UIBoxBase>("UIBoxBase");
+    ComponentRegistry::Register<StoryManager>("StoryManager");
+    ComponentRegistry::Register<mvctr>("mvctr");
     ComponentRegistry::Register<UIBoxTween>("UIBoxTween");
     ComponentRegistry::Register<EventLayerController>("EventLayerController");
     ComponentRegistry::Register<TranslucentUIMaskManager>("TranslucentUIMaskManager");

@@ -48,5 +48,28 @@ TEST(Settings, TheWindowRoundTripsBadValuesFallBackAndOldVolumesAreDropped) {
     EXPECT_NE(text.find("window"), std::string::npos) << text;
 }
 
+TEST(Settings, TheIntroIsRememberedAsSeenBesideTheOtherSettings) {
+    test::TempDir dir;
+    DataFolder::Set(dir.path());
+    {
+        Settings s;
+        s.Open();
+        EXPECT_FALSE(s.introSeen());  // a first start
+        s.SetWindowSize(1024, 600);
+        s.SetIntroSeen();
+        ASSERT_TRUE(s.Save());
+    }
+    Settings s;
+    s.Open();
+    EXPECT_TRUE(s.introSeen());
+    EXPECT_EQ(s.windowWidth(), 1024);
+    // Anything but true (a hand-edited file) is a first start again.
+    std::ofstream(dir.path() / "settings.json") << R"({"introSeen": "yes"})";
+    std::filesystem::remove(dir.path() / "settings.json.bak");
+    Settings edited;
+    edited.Open();
+    EXPECT_FALSE(edited.introSeen());
+}
+
 }  // namespace
 }  // namespace hl

@@ -45,6 +45,7 @@ std::vector<std::string> AudioManger::RequiredItemNames() {
     }
     names.push_back(ToString(MusicName::UIBackground));
     names.push_back(ToString(MusicName::GameBackground));
+    names.push_back(kStoryMusic);
     names.push_back(kUnlimitedSound);
     return names;
 }
@@ -109,7 +110,9 @@ void AudioManger::Update() {
 }
 
 std::vector<std::string> AudioManger::FirstHeardItemNames() {
-    std::vector<std::string> names = {ToString(MusicName::UIBackground), ToString(MusicName::GameBackground)};
+    // The story plays first of all, as soon as its music is made.
+    std::vector<std::string> names = {kStoryMusic, ToString(MusicName::UIBackground),
+                                      ToString(MusicName::GameBackground)};
     for (SoundName s : {SoundName::ButtonClick, SoundName::CloseBtClick, SoundName::BeginGame, SoundName::CountDown,
                         SoundName::ArmShouQiang, SoundName::ZombieShow, SoundName::ZombieDead,
                         SoundName::ZombieAttack, SoundName::Hurt, SoundName::GetCoin})

@@ -23,6 +23,8 @@ class AudioManger : public Component {
     static constexpr const char* kContainerResource = "Audio/AudioContainer";
     // In the data folder: rendered sounds kept between launches.
     static constexpr const char* kCacheFolder = "audio-cache";
+    // The music of the intro story (named by assets/Video/story.json).
+    static constexpr const char* kStoryMusic = "StoryMusic";
 
     static AudioManger& Instance();  // needs a running engine
     static bool HasInstance() { return instance_ != nullptr; }

@@ -1,0 +1,5 @@
+#pragma once
+namespace hl {
+// Registers the video player's component type for templates.
+void RegisterVideoComponents();
+}  // namespace hl
