@@ -449,12 +449,14 @@ void CharacterDetailControllor::SetModelInfo(int id) {
         Log::Error("CharacterDetail: {} has no row {}; the bars measure to this level", table.GetFileName(), topId);
         topId = id;
     }
-    using Getter = float (ModelData::*)(int) const;
-    const Getter getters[3] = {&ModelData::GetHP, &ModelData::GetSpeed, &ModelData::GetViolentTime};
+    // Health, speed, violent time.
+    auto value = [&table](int stat, int row) {
+        return stat == 0 ? table.GetHP(row) : stat == 1 ? table.GetSpeed(row) : table.GetViolentTime(row);
+    };
     for (int i = 0; i < 3; ++i) {
-        const float c = (table.*getters[i])(id);
-        const float n = (table.*getters[i])(nextId);
-        const float m = (table.*getters[i])(topId);
+        const float c = value(i, id);
+        const float n = value(i, nextId);
+        const float m = value(i, topId);
         if (stats[i].text) stats[i].text->text = StatText(c, n, atMax);
         const auto [cur, next] = BarRatios(c, n, m, atMax);
         if (stats[i].curBar) stats[i].curBar->fillAmount = cur;
