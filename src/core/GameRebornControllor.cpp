@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/RunSettings.h"
 #include "data/ModelData.h"
+#include "frontend/CharacterDetailControllor.h"
 #include "frontend/GameUIManager.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -217,6 +218,12 @@ void GameRebornControllor::UpgradeOnClick() {
     if (!ui || !ui->Module(UISceneModuleType::CharacterDetail)) {
         Log::Warning("GameReborn: there is no hero screen to open");
         return;
+    }
+    // Only the played hero: the screen cannot turn to another in a run.
+    if (CharacterDetailControllor* detail = CharacterDetailControllor::Instance) {
+        const int played = GameData::Instance() ? GameData::Instance()->selectedModelId
+                                                : PlayerData::Instance().GetSelectedModel();
+        detail->SetModelIndex(detail->IndexOfModel(played));
     }
     ui->ShowModule(UISceneModuleType::CharacterDetail);
 }

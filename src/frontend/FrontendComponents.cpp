@@ -1,5 +1,6 @@
 #include "frontend/FrontendComponents.h"
 
+#include "frontend/CharacterDetailControllor.h"
 #include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/LevelInfoControllor.h"
@@ -17,6 +18,8 @@
 #include "frontend/UIBoxBase.h"
 #include "frontend/UIBoxTween.h"
 #include "frontend/UIManager.h"
+#include "frontend/UIParticleController.h"
+#include "frontend/ZorvanZhaohuanControllor.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/PagePoint.h"
 #include "platform/ui/UiButton.h"
@@ -62,6 +65,9 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<LevelSelectControllor>("LevelSelectControllor");
     ComponentRegistry::Register<LevelSelectItem>("LevelSelectItem");
     ComponentRegistry::Register<LevelInfoControllor>("LevelInfoControllor");
+    ComponentRegistry::Register<CharacterDetailControllor>("CharacterDetailControllor");
+    ComponentRegistry::Register<ZorvanZhaohuanControllor>("ZorvanZhaohuanControllor");
+    ComponentRegistry::Register<UIParticleController>("UIParticleController");
 }
 
 }  // namespace hl

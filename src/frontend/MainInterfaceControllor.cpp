@@ -4,9 +4,11 @@
 #include "combat/WeaponData.h"
 #include "data/IDTool.h"
 #include "data/ModelData.h"
+#include "frontend/CharacterDetailControllor.h"
 #include "frontend/GlobalConst.h"
 #include "frontend/LoadingPage.h"
 #include "frontend/UIManager.h"
+#include "frontend/ZorvanZhaohuanControllor.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -363,6 +365,7 @@ void MainInterfaceControllor::SlideReleased() {
 
 bool MainInterfaceControllor::OfferUnlock() {
     if (ShownOwned()) return false;
+    if (ZorvanZhaohuanControllor::Instance) ZorvanZhaohuanControllor::Instance->InitData(carousel_.current());
     Open(T::ZorvanZhaohuan);
     return true;
 }
@@ -402,8 +405,15 @@ void MainInterfaceControllor::ClassicGameOnClick() {
     else Log::Error("MainInterface: no loading page to start the endless run");
 }
 
-void MainInterfaceControllor::MaxLevelOnClick() { Click(); Open(T::CharacterDetail); }
-void MainInterfaceControllor::ZaohuanOnClick() { Click(); Open(T::CharacterDetail); }
+void MainInterfaceControllor::MaxLevelOnClick() { Click(); OpenCharacterDetail(); }
+void MainInterfaceControllor::ZaohuanOnClick() { Click(); OpenCharacterDetail(); }
+
+void MainInterfaceControllor::OpenCharacterDetail() {
+    // The character screen opens on the hero shown here.
+    if (CharacterDetailControllor* detail = CharacterDetailControllor::Instance)
+        detail->SetModelIndex(detail->IndexOfModel(carousel_.current()));
+    Open(T::CharacterDetail);
+}
 void MainInterfaceControllor::WeaponOnClick() { Click(); Open(T::WeaponDetail); }
 void MainInterfaceControllor::MissionOnClick() { Click(); Open(T::DailyMission); }
 void MainInterfaceControllor::AchieveOnClick() { Click(); Open(T::Achievement); }

@@ -135,6 +135,7 @@ class MainInterfaceControllor : public UIBoxBase {
     // The unlock dialog when the shown hero is not owned; true when it took the press.
     bool OfferUnlock();
     void Open(UISceneModuleType type);
+    void OpenCharacterDetail();
     void SlidePressed();
     void SlideReleased();
 

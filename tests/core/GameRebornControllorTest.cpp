@@ -186,8 +186,8 @@ TEST_F(GameRebornControllorTest, TheOfferShowsTheRunsCoinsAndFruitsOrTheEndlessS
     EXPECT_EQ(Offer()->textPropsCount[1]->text, "X2");
     EXPECT_EQ(Item(IT::Banana), 0);  // shown, not granted
     EXPECT_EQ(Offer()->nameText->text.find("NameStr"), std::string::npos);
-    // No hero screen in this scene yet: no upgrade button.
-    EXPECT_FALSE(Shown("UpgradeButton"));
+    // The hero screen is built in this scene: the upgrade button is offered.
+    EXPECT_TRUE(Shown("UpgradeButton"));
 
     StartRun(10000, "WuJin");
     data_->curScore(1234.4f);

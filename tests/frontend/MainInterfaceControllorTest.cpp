@@ -42,8 +42,11 @@ using T = UISceneModuleType;
 // Stand-ins for the screens the hub opens: they only become the front screen.
 std::string StandInTemplates(const std::vector<std::string>& names) {
     std::string json = "{";
+    bool first = true;
     for (size_t i = 0; i < names.size(); ++i) {
-        if (i) json += ",";
+        if (Templates::Has(names[i])) continue;  // the real screen is there
+        if (!first) json += ",";
+        first = false;
         json += "\"" + names[i] + "\": {\"name\": \"" + names[i] +
                 "\", \"components\": [{\"type\": \"UIBoxBase\"}, {\"type\": \"UIBoxTween\", \"TweenEnabled\": false}]}";
     }
@@ -215,7 +218,7 @@ TEST_F(MainInterfaceTest, ButtonsShowOnlyForScreensThatExistAndOnlineOnesOnlyWhe
     // No template: hidden (the settings and the shop are in the game). The run buttons are always there.
     // The host has not shown the activity screen.
     for (const Case c : {Case{"SettingButton", true}, Case{"ShopButton", true}, Case{"AchieveButton", false},
-                         Case{"MissionButton", false}, Case{"WeaponButton", false}, Case{"MaxLevelButton", false},
+                         Case{"MissionButton", false}, Case{"WeaponButton", false}, Case{"MaxLevelButton", true},
                          Case{"ZaohuanButton", false}, Case{"ActivityButton", false}, Case{"TurnplateButton", false},
                          Case{"LevelGameButton", true}, Case{"ClassicGameButton", true}})
         EXPECT_EQ(Shown(c.button), c.shown) << c.button;
