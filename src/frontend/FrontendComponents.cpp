@@ -10,6 +10,9 @@
 #include "frontend/MainInterfaceControllor.h"
 #include "frontend/PropertyDisplayControllor.h"
 #include "frontend/SettingControllor.h"
+#include "frontend/SignInControllor.h"
+#include "frontend/SignInItem.h"
+#include "frontend/SignInRewardControllor.h"
 #include "frontend/ShopControllor.h"
 #include "frontend/StrengthControllor.h"
 #include "frontend/TaskItem.h"
@@ -58,6 +61,9 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<LevelSelectControllor>("LevelSelectControllor");
     ComponentRegistry::Register<LevelSelectItem>("LevelSelectItem");
     ComponentRegistry::Register<LevelInfoControllor>("LevelInfoControllor");
+    ComponentRegistry::Register<SignInControllor>("SignInControllor");
+    ComponentRegistry::Register<SignInItem>("SignInItem");
+    ComponentRegistry::Register<SignInRewardControllor>("SignInRewardControllor");
 }
 
 }  // namespace hl
