@@ -253,10 +253,11 @@ TEST_F(SignInTest, DaySevenGrantsTheWeaponAndTheCharacterOrTheirSubstitutesWhenH
         }
         EXPECT_EQ(save.GetItemNum(IT::Coin) - coins, coinGain) << c.what;
         EXPECT_EQ(save.GetItemNum(IT::Jewel) - jewels, jewelGain) << c.what;
-        if (c.heroGiven)
+        if (c.heroGiven) {
             EXPECT_NE(box_->textRewardHint->text.find(ModelData::Instance().GetName(hero.grantId) + "x1"),
                       std::string::npos)
                 << c.what;
+        }
         box_->GetOnClick();
     }
 }

@@ -47,7 +47,9 @@ TEST(SignInStateTest, TheDayRuleOverStoredCountsAndDates) {
         const SignInState s = SignInState::Evaluate(c.storedCount, c.lastDate, kNow);
         EXPECT_EQ(s.isSignIn, c.isSignIn) << c.what;
         EXPECT_EQ(s.signInCount, c.shownCount) << c.what;
-        if (!c.isSignIn) EXPECT_EQ(s.NextCount(), c.next) << c.what;
+        if (!c.isSignIn) {
+            EXPECT_EQ(s.NextCount(), c.next) << c.what;
+        }
     }
 }
 
