@@ -170,7 +170,9 @@ void SignInControllor::FillReport(nlohmann::ordered_json& out) {
     auto& s = out["signIn"];
     s["count"] = save.GetSignInTimes();
     s["lastDate"] = save.GetLastSignInDate();
-    s["claimedToday"] = GlobalConst::IsSignIn;
+    // From the save and the clock, so a run that never saw the menus reports it too.
+    s["claimedToday"] =
+        SignInState::Evaluate(save.GetSignInTimes(), save.GetLastSignInDate(), GameClock::NowTicks()).isSignIn;
 }
 
 }  // namespace hl
