@@ -1,9 +1,12 @@
 #include "app/MenuBot.h"
 
+#include "frontend/GlobalConst.h"
 #include "frontend/LevelInfoControllor.h"
 #include "frontend/LevelSelectControllor.h"
 #include "frontend/LoadingPage.h"
 #include "frontend/LockTipControllor.h"
+#include "frontend/SignInControllor.h"
+#include "frontend/SignInRewardControllor.h"
 #include "frontend/StrengthControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/engine/GameObject.h"
@@ -71,6 +74,24 @@ bool MenuBot::Press() {
             }
             return true;
         }
+        case T::SignIn: {
+            // Today's sign-in first: claim it, or close the calendar when it is done.
+            SignInControllor* signIn = SignInControllor::Instance;
+            if (!signIn) return false;
+            if (GlobalConst::IsSignIn) {
+                Log::Info("bot: closes the sign-in calendar");
+                signIn->CloseOnClick();
+            } else {
+                Log::Info("bot: signs in for day {}", signIn->state.NextCount());
+                signIn->SignInOnClick();
+            }
+            return true;
+        }
+        case T::SignInReward:
+            if (!SignInRewardControllor::Instance) return false;
+            Log::Info("bot: takes the sign-in reward");
+            SignInRewardControllor::Instance->GetOnClick();
+            return true;
         case T::LockTip:
             if (!LockTipControllor::Instance) return false;
             LockTipControllor::Instance->CloseOnClick();

@@ -3,7 +3,7 @@
 // presses the button of the level to challenge, and starts it from the level information, all through
 // the screens' own handlers; a result that leads back into the menus brings it here again. Without
 // stamina it buys some on the stamina screen when it has the jewels, and otherwise closes that screen
-// and waits for the stamina clock.
+// and waits for the stamina clock. A sign-in calendar in front is claimed and its reward box closed.
 #include "platform/engine/Component.h"
 
 namespace hl {

@@ -10,6 +10,7 @@
 #include "core/GameEndingScoreControllor.h"
 #include "core/PlayerController.h"
 #include "frontend/ModuleReport.h"
+#include "frontend/SignInControllor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Pool.h"
 #include "progress/PlayerData.h"
@@ -184,6 +185,7 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
     if (runsLeft_ > 0) out["runsLeft"] = runsLeft_;
     if (!levels_.empty()) out["levels"] = levels_;
     ModuleReport::Fill(out);
+    SignInControllor::FillReport(out);
 }
 
 }  // namespace hl

@@ -22,6 +22,7 @@
 #include "data/RewardData.h"
 #include "data/RoadGroupData.h"
 #include "data/SectionData.h"
+#include "data/SignInData.h"
 #include "data/WordRunDisplayData.h"
 #include "data/ZombieGroupData.h"
 #include "data/ZombieItemData.h"
@@ -67,6 +68,7 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<RandomPhoneNumData>(problems);
     CheckTable<HitData>(problems);
     CheckTable<MissionData>(problems);
+    CheckTable<SignInData>(problems);
     // Across tables: ids, contents and templates of the levels, and the levels' missions.
     LevelContentValidator::Validate(problems);
     MissionContentValidator::Validate(problems);

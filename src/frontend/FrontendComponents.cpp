@@ -11,6 +11,9 @@
 #include "frontend/MainInterfaceControllor.h"
 #include "frontend/PropertyDisplayControllor.h"
 #include "frontend/SettingControllor.h"
+#include "frontend/SignInControllor.h"
+#include "frontend/SignInItem.h"
+#include "frontend/SignInRewardControllor.h"
 #include "frontend/ShopControllor.h"
 #include "frontend/StrengthControllor.h"
 #include "frontend/TaskItem.h"
@@ -68,6 +71,9 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<CharacterDetailControllor>("CharacterDetailControllor");
     ComponentRegistry::Register<ZorvanZhaohuanControllor>("ZorvanZhaohuanControllor");
     ComponentRegistry::Register<UIParticleController>("UIParticleController");
+    ComponentRegistry::Register<SignInControllor>("SignInControllor");
+    ComponentRegistry::Register<SignInItem>("SignInItem");
+    ComponentRegistry::Register<SignInRewardControllor>("SignInRewardControllor");
 }
 
 }  // namespace hl

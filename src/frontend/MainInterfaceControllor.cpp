@@ -61,6 +61,7 @@ const std::vector<MainInterfaceControllor::NavButton>& MainInterfaceControllor::
         {"MissionButton", T::DailyMission, false, &M::MissionOnClick},
         {"AchieveButton", T::Achievement, false, &M::AchieveOnClick},
         {"SettingButton", T::Setting, false, &M::SettingOnClick},
+        {"SignInButton", T::SignIn, false, &M::SignInOnClick},
         {"ShopButton", T::Shop, false, &M::ShopOnClick},
         {"ActivityButton", T::Activity, true, &M::ActivityOnClick},
         {"ConversionButton", T::ConvertCenter, true, &M::ConversionOnClick},
@@ -419,6 +420,7 @@ void MainInterfaceControllor::MissionOnClick() { Click(); Open(T::DailyMission);
 void MainInterfaceControllor::AchieveOnClick() { Click(); Open(T::Achievement); }
 void MainInterfaceControllor::ActivityOnClick() { Click(); Open(T::Activity); }
 void MainInterfaceControllor::SettingOnClick() { Click(); Open(T::Setting); }
+void MainInterfaceControllor::SignInOnClick() { Click(); Open(T::SignIn); }
 void MainInterfaceControllor::ShopOnClick() {
     Click();
     Open(T::Shop);

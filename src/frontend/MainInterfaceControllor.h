@@ -114,6 +114,7 @@ class MainInterfaceControllor : public UIBoxBase {
     void AchieveOnClick();
     void ActivityOnClick();
     void SettingOnClick();
+    void SignInOnClick();
     void ShopOnClick();
     void ConversionOnClick();
     void ComplainOnClick();

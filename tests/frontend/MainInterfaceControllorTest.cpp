@@ -26,6 +26,7 @@
 #include "platform/ui/UiEventCamera.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
+#include "progress/GameClock.h"
 #include "progress/PlayerData.h"
 #include "support/TestSupport.h"
 
@@ -324,7 +325,10 @@ TEST(MainInterfaceScene, TheMenusArriveAtTheHubAndItsEndlessButtonPlaysTheEndles
         Engine engine;
         Scenes::RegisterAll(engine);
         PlayerData::Instance().SetCurrentChallengeLevel(7);
-        GlobalConst::IsSignIn = true;  // today's sign-in dealt with: nothing opens over the hub
+        // Today's sign-in dealt with: nothing opens over the hub.
+        PlayerData::Instance().SetSignInTimes(1);
+        PlayerData::Instance().SetLastSignInDate(GameClock::FormatDateTime(GameClock::NowTicks()));
+        GlobalConst::IsSignIn = true;
         ASSERT_TRUE(engine.LoadSceneNow(Scenes::kMenu));
         engine.RunFrames(100);
         ASSERT_NE(UIManager::Instance, nullptr);
