@@ -13,6 +13,7 @@
 #include "data/LevelRoadData.h"
 #include "data/MissionContentValidator.h"
 #include "data/MissionData.h"
+#include "data/MissionReachValidator.h"
 #include "data/ModelData.h"
 #include "data/ObstacleData.h"
 #include "data/PlayerSkillData.h"
@@ -72,6 +73,7 @@ bool ValidateTables(std::vector<std::string>& problems) {
     // Across tables: ids, contents and templates of the levels, and the levels' missions.
     LevelContentValidator::Validate(problems);
     MissionContentValidator::Validate(problems);
+    MissionReachValidator::Validate(problems);
     // The run-end settings document.
     RunSettings::Validate(problems);
     PickupTemplateValidator::Validate(problems);

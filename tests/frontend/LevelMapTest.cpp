@@ -259,7 +259,8 @@ TEST_F(LevelMapWorld, AnArrivalAtAScreenTheSceneLacksOpensTheMap) {
     Arrive(4);
     EXPECT_EQ(ui_->ArrivalModule(T::LockTip), T::LockTip);
     EXPECT_EQ(ui_->ArrivalModule(T::LevelSelect), T::LevelSelect);
-    // Level 4 is not in the level table: its information cannot be the arrival.
+    // A challenge past the last level is in no level table: its information cannot be the arrival.
+    PlayerData::Instance().SetCurrentChallengeLevel(31);
     EXPECT_EQ(ui_->ArrivalModule(T::LevelInfo), T::LevelSelect);
     PlayerData::Instance().SetCurrentChallengeLevel(2);
     EXPECT_EQ(ui_->ArrivalModule(T::LevelInfo), T::LevelInfo);
