@@ -13,7 +13,7 @@ namespace hl {
 
 namespace {
 constexpr float kRise = 20.0f;
-constexpr float kRiseTime = 0.5f;
+constexpr float kHurtRiseTime = 0.5f;
 }  // namespace
 
 void HurtShowItem::Load(const Fields& fields) {
@@ -33,7 +33,7 @@ void HurtShowItem::Show(int hurtvalue, bool isCritical) {
     rise_.Kill();
     GameObject* go = gameObject();
     TweenHandle* slot = &rise_;
-    rise_ = Tweens::LocalMoveY(transform(), kRise, kRiseTime)
+    rise_ = Tweens::LocalMoveY(transform(), kRise, kHurtRiseTime)
                 .SetRelative()
                 .SetEase(Ease::OutBack)
                 .BindTo(go)

@@ -60,10 +60,6 @@ void PlayClick() {
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ButtonClick);
 }
 
-void PlaySound(SoundName name) {
-    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(name);
-}
-
 bool HeroDeadOrWon() {
     PlayerController* hero = PlayerController::Instance();
     GameData* data = GameData::Instance();
@@ -622,7 +618,7 @@ void GamePlayerUIControllor::BuyBulletOnClick() {
 void GamePlayerUIControllor::BuyBullet() {
     GameData* data = GameData::Instance();
     if (!data) return;
-    PlaySound(SoundName::BuyBullet);
+    AudioManger::Play(SoundName::BuyBullet);
     PlayerData::Instance().ReduceItemNum(PlayerData::ItemType::Coin, buyBulletCoinCost);
     if (IsPistol(data->curUseWeaponId)) {
         // Back to the gun that ran dry.
@@ -690,7 +686,7 @@ void GamePlayerUIControllor::StartProtectShield() {
 
 Routine GamePlayerUIControllor::ProtectShieldCountdown() {
     GameData* data = GameData::Instance();
-    PlaySound(SoundName::ProtectShield);
+    AudioManger::Play(SoundName::ProtectShield);
     if (protectShieldMask) SetActiveIfChanged(protectShieldMask->gameObject(), true);
     if (protectShieldCollider) protectShieldCollider->interactable = false;
     data->IsProtectShield(true);
@@ -736,7 +732,7 @@ void GamePlayerUIControllor::StartBulletTime() {
 
 Routine GamePlayerUIControllor::BulletTimeCountdown() {
     GameData* data = GameData::Instance();
-    PlaySound(SoundName::BulletTime);
+    AudioManger::Play(SoundName::BulletTime);
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeView(14.0f);
     if (bulletTimeMask) SetActiveIfChanged(bulletTimeMask->gameObject(), true);
     if (bulletTimeCollider) bulletTimeCollider->interactable = false;
@@ -776,7 +772,7 @@ void GamePlayerUIControllor::EndBulletTime() {
 // ---- boss and wave warning ----
 
 void GamePlayerUIControllor::ShowBossComing(std::string tipType) {
-    PlaySound(SoundName::Warning);
+    AudioManger::Play(SoundName::Warning);
     bossComingFlag = tipType == "BossComing";
     if (BossComing) {
         SetActiveIfChanged(BossComing->FindDeep("BossPS"), bossComingFlag);

@@ -44,10 +44,6 @@ const glm::vec3 kShownLeft(-200.0f, 0.0f, 0.0f);
 const glm::vec3 kShownRight(200.0f, 0.0f, 0.0f);
 const glm::vec4 kGreyed(0.5f, 0.5f, 0.5f, 1.0f);
 
-void Play(SoundName name) {
-    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(name);
-}
-
 template <typename C>
 C* Part(GameObject* root, const char* name) {
     GameObject* go = root->FindDeep(name);
@@ -339,12 +335,12 @@ void CharacterDetailControllor::Hide() {
 }
 
 void CharacterDetailControllor::Back() {
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     Hide();
 }
 
 void CharacterDetailControllor::BackOnClick() {
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     Hide();
 }
 
@@ -480,12 +476,12 @@ void CharacterDetailControllor::SetModelInfo(int id) {
 }
 
 void CharacterDetailControllor::ZaohuanOnClick() {
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     ZaohuanEvent();
 }
 
 void CharacterDetailControllor::UpgradeOnClick() {
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     ZaohuanEvent();
 }
 
@@ -506,9 +502,9 @@ bool CharacterDetailControllor::ZaohuanEvent() {
     iCurModelId = newId;
     modelLevel = IDTool::GetModelLevel(newId);
 
-    if (modelLevel == midLevel) Play(SoundName::UpgredeMidLevel);
-    else if (modelLevel == maxLevel) Play(SoundName::UpgredeMaxLevel);
-    else Play(SoundName::UpgredeUi);
+    if (modelLevel == midLevel) AudioManger::Play(SoundName::UpgredeMidLevel);
+    else if (modelLevel == maxLevel) AudioManger::Play(SoundName::UpgredeMaxLevel);
+    else AudioManger::Play(SoundName::UpgredeUi);
 
     const std::string name = ModelData::Instance().GetName(newId);
     if (modelLevel == 1) {
@@ -558,7 +554,7 @@ void CharacterDetailControllor::UpgradeModel(int modelId) {
 
 void CharacterDetailControllor::Turn(bool left) {
     if (modelAllStateIds.empty() || inGameScene_) return;
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     const ModelData& table = ModelData::Instance();
     if (GameObject* model = modelTranArr[static_cast<size_t>(modelIndex)]) model->SetActive(false);
     StopVoice(table.GetZorvanSound(IDTool::GetShowModelId(modelAllStateIds[static_cast<size_t>(modelIndex)])));

@@ -23,10 +23,6 @@ namespace {
 
 constexpr const char* kItemTemplate = "SignInItem";
 
-void Play(SoundName name) {
-    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(name);
-}
-
 UiLabel* LabelOf(GameObject* root, const char* name) {
     GameObject* go = root->FindDeep(name);
     UiLabel* label = go ? go->GetComponent<UiLabel>() : nullptr;
@@ -124,12 +120,12 @@ void SignInControllor::Hide() {
 
 void SignInControllor::CloseOnClick() {
     if (!shown_) return;
-    Play(SoundName::CloseBtClick);
+    AudioManger::Play(SoundName::CloseBtClick);
     Hide();
 }
 
 void SignInControllor::SignInOnClick() {
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     if (GlobalConst::IsSignIn) return;
     const int count = state.NextCount();
     // The claim is marked done before anything is paid, so no second press can pay again.

@@ -20,10 +20,6 @@ namespace {
 // Reported when a claim hands over a character: the owned count, as the character screen reports it.
 constexpr int kRoleCountAchievement = 3;
 
-void Play(SoundName name) {
-    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(name);
-}
-
 }  // namespace
 
 bool SignInRewardControllor::Holds(const std::vector<int>& ids, int id) {
@@ -174,10 +170,10 @@ void SignInRewardControllor::Hide() {
 
 void SignInRewardControllor::GetOnClick() {
     if (!shown_) return;
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     Hide();
     if (SignInControllor::Instance) SignInControllor::Instance->Hide();
-    Play(SoundName::CashMachine);
+    AudioManger::Play(SoundName::CashMachine);
     if (SignInControllor::Instance) SignInControllor::Instance->SetSignIn();
 }
 

@@ -16,10 +16,6 @@ namespace hl {
 
 namespace {
 
-void Play(SoundName name) {
-    if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(name);
-}
-
 template <typename C>
 C* Part(GameObject* root, const char* name) {
     GameObject* go = root->FindDeep(name);
@@ -85,7 +81,7 @@ void ZorvanZhaohuanControllor::Show() {
 }
 
 bool ZorvanZhaohuanControllor::ZhaohuanZorvan() {
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     if (showModelId % 100 != 1) return false;  // not filled for a hero yet
     PlayerData& save = PlayerData::Instance();
     if (sCostType == "Coin" || sCostType == "Jewel") {
@@ -108,13 +104,13 @@ void ZorvanZhaohuanControllor::ZhaohuanButtonOnClick() {
 
 void ZorvanZhaohuanControllor::CloseButtonOnClick() {
     if (!shown_) return;
-    Play(SoundName::CloseBtClick);
+    AudioManger::Play(SoundName::CloseBtClick);
     Hide();
 }
 
 void ZorvanZhaohuanControllor::Back() {
     if (!shown_) return;
-    Play(SoundName::ButtonClick);
+    AudioManger::Play(SoundName::ButtonClick);
     Hide();
 }
 

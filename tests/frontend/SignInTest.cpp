@@ -37,7 +37,7 @@ namespace {
 using T = UISceneModuleType;
 using IT = PlayerData::ItemType;
 constexpr int64_t kHour = 3600 * GameClock::kTicksPerSecond;
-const int64_t kNow = *GameClock::FromDate({2027, 5, 4, 20, 0, 0});
+const int64_t kSignInNow = *GameClock::FromDate({2027, 5, 4, 20, 0, 0});
 
 class SignInTest : public ::testing::Test {
   protected:
@@ -48,7 +48,7 @@ class SignInTest : public ::testing::Test {
         GlobalConst::ResetForTests();
         GlobalConst::FirstIn = false;
         QualitySetting::Force(DeviceQualityLevel::Low);
-        GameClock::nowOverride = kNow;
+        GameClock::nowOverride = kSignInNow;
         RegisterComponentTypes();
         Templates::Clear();
         Templates::LoadAll();
@@ -111,7 +111,7 @@ class SignInTest : public ::testing::Test {
 };
 
 TEST_F(SignInTest, TheCalendarLaysOutSevenDaysWithTheClaimedOnesMarkedAndTheNextOneGlowing) {
-    Store(3, kNow - 25 * kHour);
+    Store(3, kSignInNow - 25 * kHour);
     Build();
     EXPECT_FALSE(GlobalConst::IsSignIn);
     EXPECT_EQ(ButtonText(), "签到");
@@ -154,7 +154,7 @@ TEST_F(SignInTest, AClaimPaysTheDayOnceStoresItAndSavesAtOnce) {
     PlayerData& disk = Reloaded();
     EXPECT_EQ(disk.GetItemNum(IT::Coin), coins + day1);
     EXPECT_EQ(disk.GetSignInTimes(), 1);
-    EXPECT_EQ(disk.GetLastSignInDate(), GameClock::FormatDateTime(kNow));
+    EXPECT_EQ(disk.GetLastSignInDate(), GameClock::FormatDateTime(kSignInNow));
     int reports = 0;
     for (const auto& call : host_->calls)
         if (call.method == "SendEvent" && !call.args.empty() && call.args[0] == "SignIn") ++reports;
@@ -178,7 +178,7 @@ TEST_F(SignInTest, TheNextArrivalFollowsTheClock) {
     };
     for (const Case& c : cases) {
         PlayerData::ResetInstance();
-        Store(c.stored, kNow - c.hoursAgo * kHour);
+        Store(c.stored, kSignInNow - c.hoursAgo * kHour);
         const int jewels = PlayerData::Instance().GetItemNum(IT::Jewel);
         const int coins = PlayerData::Instance().GetItemNum(IT::Coin);
         Build();
@@ -227,7 +227,7 @@ TEST_F(SignInTest, DaySevenGrantsTheWeaponAndTheCharacterOrTheirSubstitutesWhenH
         PlayerData& save = PlayerData::Instance();
         save.SetModelState(c.models);
         save.SetWeaponState(c.weapons);
-        Store(6, kNow - 26 * kHour);
+        Store(6, kSignInNow - 26 * kHour);
         const int coins = save.GetItemNum(IT::Coin), jewels = save.GetItemNum(IT::Jewel);
         Build();
         // The card shows what the claim will pay.

@@ -20,7 +20,7 @@
 namespace hl {
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
 struct BossLevel {
     int level;
@@ -28,7 +28,7 @@ struct BossLevel {
     int bossRow;    // ZombieItemData row of the level's boss
 };
 
-Json PlayToTheEnd(const BossLevel& c) {
+PlainJson PlayToTheEnd(const BossLevel& c) {
     test::TempDir dir;
     Options o;
     o.headless = true;
@@ -56,7 +56,7 @@ Json PlayToTheEnd(const BossLevel& c) {
     while (!out.empty() && out.back() == '\n')
         out.pop_back();
     const std::string::size_type start = out.rfind('\n');
-    return Json::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
+    return PlainJson::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
 }
 
 class BossLevelTest : public ::testing::TestWithParam<BossLevel> {};
@@ -74,9 +74,9 @@ TEST_P(BossLevelTest, TheBossClosesTheLevelAndTheBotKillsItToWin) {
         EXPECT_EQ(group.find(std::to_string(c.bossRow) + "^"), std::string::npos) << "section " << sections[i];
     }
 
-    const Json report = PlayToTheEnd(c);
+    const PlainJson report = PlayToTheEnd(c);
     ASSERT_TRUE(report.is_object());
-    const Json& run = report.at("run");
+    const PlainJson& run = report.at("run");
     EXPECT_EQ(run.at("bossKills"), 1);
     EXPECT_EQ(run.at("result"), "won");
     EXPECT_TRUE(run.at("missions").at(0).at("done").get<bool>());
