@@ -17,6 +17,8 @@
 #include "frontend/UIBoxBase.h"
 #include "frontend/UIBoxTween.h"
 #include "frontend/UIManager.h"
+#include "frontend/WeaponDetailControl.h"
+#include "frontend/WeaponItem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/PagePoint.h"
 #include "platform/ui/UiButton.h"
@@ -58,6 +60,8 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<LevelSelectControllor>("LevelSelectControllor");
     ComponentRegistry::Register<LevelSelectItem>("LevelSelectItem");
     ComponentRegistry::Register<LevelInfoControllor>("LevelInfoControllor");
+    ComponentRegistry::Register<WeaponDetailControl>("WeaponDetailControl");
+    ComponentRegistry::Register<WeaponItem>("WeaponItem");
 }
 
 }  // namespace hl
