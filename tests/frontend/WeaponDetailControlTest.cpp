@@ -239,6 +239,11 @@ TEST_F(WeaponDetailTest, UnlockAndUpgradePayTheirCurrencyInOneSaveOrChangeNothin
         {"the top level goes no further", {103}, 0, false, 9999, 99, 103, 9999, 99},
         {"an unlock button pressed for an owned weapon", {101}, 0, true, 9999, 99, 101, 9999, 99},
     };
+    // The content check names the odd currency, so that a shipped table never relies on it.
+    std::vector<std::string> problems;
+    WeaponData::Instance().CheckColumns(problems);
+    EXPECT_TRUE(test::Mentions(problems, "Data/WeaponData row 202, column upgradeCostType: \"Gold\""))
+        << test::Join(problems);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Build(c.owned, {c.owned[0]}, c.coins, c.jewels));
