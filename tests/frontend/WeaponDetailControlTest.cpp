@@ -15,6 +15,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/QualitySetting.h"
 #include "platform/engine/Templates.h"
+#include "platform/host/RecordingHost.h"
 #include "platform/ui/PagePoint.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
@@ -335,6 +336,30 @@ TEST_F(WeaponDetailTest, TheBadgesCountTheStepsThePlayerCanPayForNow) {
         }
         GameObject::DestroyImmediate(screen_->gameObject());
     }
+}
+
+TEST_F(WeaponDetailTest, TheHostHearsTheAdvertPointsAndTheUnlockAndUpgradeEvents) {
+    test::ScopedRecordingHost host;
+    ASSERT_TRUE(Build({101}, {101}, 600));
+    screen_->TurnToRight();
+    screen_->ZhaohuanOnClick();   // the rifle, 500 coins
+    screen_->UpgradeOnClick();    // 10 jewels: none, so nothing is sent
+    screen_->TurnToLeft();
+    screen_->UpgradeOnClick();    // the pistol, 100 coins
+    screen_->Back();
+    EXPECT_FALSE(screen_->gameObject()->activeSelf());
+    std::vector<std::vector<std::string>> sent;
+    for (const auto& call : host->calls)
+        if (call.method == "SendEvent") sent.push_back(call.args);
+    const std::vector<std::vector<std::string>> expected{
+        {"Advertisement", "WeaponDetailStart"},
+        {"Weapon_WakeUp", sent.size() > 1 ? sent[1].at(1) : ""},
+        {"Weapon_Upgrade", sent.size() > 2 ? sent[2].at(1) : ""},
+        {"Advertisement", "WeaponDetailEnd"},
+    };
+    ASSERT_EQ(sent, expected);
+    EXPECT_NE(sent[1][1].find("步枪"), std::string::npos) << sent[1][1];
+    EXPECT_NE(sent[2][1].find("102"), std::string::npos) << sent[2][1];
 }
 
 TEST_F(WeaponDetailTest, AMissingLevelRowIsNamedAndTheLastGoodNumbersStay) {
