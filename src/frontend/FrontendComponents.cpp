@@ -23,6 +23,8 @@
 #include "frontend/UIManager.h"
 #include "frontend/UIParticleController.h"
 #include "frontend/ZorvanZhaohuanControllor.h"
+#include "frontend/WeaponDetailControl.h"
+#include "frontend/WeaponItem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/PagePoint.h"
 #include "platform/ui/UiButton.h"
@@ -74,6 +76,8 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<SignInControllor>("SignInControllor");
     ComponentRegistry::Register<SignInItem>("SignInItem");
     ComponentRegistry::Register<SignInRewardControllor>("SignInRewardControllor");
+    ComponentRegistry::Register<WeaponDetailControl>("WeaponDetailControl");
+    ComponentRegistry::Register<WeaponItem>("WeaponItem");
 }
 
 }  // namespace hl

@@ -508,6 +508,23 @@ TEST_F(PlayerControllerTest, TheShieldEffectTravelsWithTheHeroAndShowsOnDemand) 
     EXPECT_FALSE(effects->protectShieldTran->gameObject()->activeSelf());
 }
 
+TEST_F(PlayerControllerTest, OwnedGunsCarryTheNumbersOfTheirLevel) {
+    // The rifle levelled to 3: its own row, not the level-1 row, arms the run.
+    ASSERT_TRUE(WeaponData::Instance().InitDataFromText(
+        std::string(kWeapons) + "203,r,TestSet_2,b,True,0.05,25,3,40,0.8,True,2\r\n", "Data/WeaponData"));
+    PlayerData::Instance().SetWeaponState({101, 203});
+    Build({101, 203});
+    EXPECT_EQ(data_->curUseWeaponId, 203);
+    TestGun* rifle = GunOf(2);
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_EQ(rifle->id, 203);
+    EXPECT_FLOAT_EQ(rifle->damage, 25.0f);
+    EXPECT_FLOAT_EQ(rifle->coolTime, 0.05f);
+    EXPECT_FLOAT_EQ(rifle->critical, 40.0f);
+    EXPECT_FLOAT_EQ(rifle->quickClickFireReducePercent, 0.8f);
+    EXPECT_EQ(rifle->useBulletCount, 2);
+}
+
 TEST(AnimatorManagerTest, PoseSetsByWeaponTemplate) {
     struct Case {
         const char* name;
