@@ -3,6 +3,7 @@
 #include "combat/ToolController.h"
 #include "combat/WeaponData.h"
 #include "data/IDTool.h"
+#include "frontend/ModuleLookup.h"
 #include "frontend/GlobalConst.h"
 #include "frontend/UIManager.h"
 #include "frontend/WeaponItem.h"
@@ -32,14 +33,6 @@ namespace {
 
 using T = UISceneModuleType;
 using IT = PlayerData::ItemType;
-
-template <typename C>
-C* PartOf(GameObject* root, const char* name) {
-    GameObject* go = root->FindDeep(name);
-    C* c = go ? go->GetComponent<C>() : nullptr;
-    if (!c) Log::Error("WeaponDetail: the template has no '{}' with the expected part", name);
-    return c;
-}
 
 GameObject* ObjectOf(GameObject* root, const char* name) {
     GameObject* go = root->FindDeep(name);
@@ -85,9 +78,9 @@ void WeaponDetailControl::FindParts() {
     GameObject* root = gameObject();
     if (GameObject* go = ObjectOf(root, "LeftContent")) LeftContent = go->transform();
     if (GameObject* go = ObjectOf(root, "RightContent")) RightContent = go->transform();
-    scrollArea = PartOf<UiScrollArea>(root, "ScrollArea");
+    scrollArea = ModuleLookup::Part<UiScrollArea>(root, "ScrollArea", "WeaponDetail");
     if (GameObject* go = ObjectOf(root, "itemContainer")) itemContainer = go->transform();
-    pagePoint = PartOf<PagePoint>(root, "PagePoint");
+    pagePoint = ModuleLookup::Part<PagePoint>(root, "PagePoint", "WeaponDetail");
     unlockButton = ObjectOf(root, "ZhaohuanButton");
     upgradeContent = ObjectOf(root, "UpgradeContent");
     maxLevelBadge = ObjectOf(root, "MaxLevel");
@@ -95,21 +88,21 @@ void WeaponDetailControl::FindParts() {
     jewelPrice = ObjectOf(root, "JewelPrice");
     upgradeBadgeText = CountLabel(ObjectOf(root, "UpgradeBadge"));
     unlockBadgeText = CountLabel(ObjectOf(root, "UnlockBadge"));
-    titleText = PartOf<UiLabel>(root, "Title");
-    descText = PartOf<UiLabel>(root, "Desc");
-    weaponImage = PartOf<UiSprite>(root, "WeaponImage");
-    bulletText = PartOf<UiLabel>(root, "BulletText");
-    damageText = PartOf<UiLabel>(root, "DamageText");
-    speedText = PartOf<UiLabel>(root, "SpeedText");
-    criticalText = PartOf<UiLabel>(root, "CriticalText");
-    damageBar = PartOf<UiSprite>(root, "DamageBar");
-    speedBar = PartOf<UiSprite>(root, "SpeedBar");
-    criticalBar = PartOf<UiSprite>(root, "CriticalBar");
+    titleText = ModuleLookup::Part<UiLabel>(root, "Title", "WeaponDetail");
+    descText = ModuleLookup::Part<UiLabel>(root, "Desc", "WeaponDetail");
+    weaponImage = ModuleLookup::Part<UiSprite>(root, "WeaponImage", "WeaponDetail");
+    bulletText = ModuleLookup::Part<UiLabel>(root, "BulletText", "WeaponDetail");
+    damageText = ModuleLookup::Part<UiLabel>(root, "DamageText", "WeaponDetail");
+    speedText = ModuleLookup::Part<UiLabel>(root, "SpeedText", "WeaponDetail");
+    criticalText = ModuleLookup::Part<UiLabel>(root, "CriticalText", "WeaponDetail");
+    damageBar = ModuleLookup::Part<UiSprite>(root, "DamageBar", "WeaponDetail");
+    speedBar = ModuleLookup::Part<UiSprite>(root, "SpeedBar", "WeaponDetail");
+    criticalBar = ModuleLookup::Part<UiSprite>(root, "CriticalBar", "WeaponDetail");
     if (GameObject* go = root->FindDeep("ClickFX")) clickEffect = go->GetComponentInChildren<ParticleSystem>(true);
     if (GameObject* go = root->FindDeep("UpgradeFX")) upgradeEffect = go->GetComponentInChildren<ParticleSystem>(true);
 
     auto bind = [this, root](const char* name, void (WeaponDetailControl::*handler)()) {
-        if (auto* t = PartOf<UiTouchable>(root, name)) t->onClick.Add(this, handler);
+        if (auto* t = ModuleLookup::Part<UiTouchable>(root, name, "WeaponDetail")) t->onClick.Add(this, handler);
     };
     bind("ZhaohuanButton", &WeaponDetailControl::ZhaohuanOnClick);
     bind("UpgradeButton", &WeaponDetailControl::UpgradeOnClick);

@@ -2,6 +2,7 @@
 
 #include "combat/WeaponData.h"
 #include "data/IDTool.h"
+#include "frontend/ModuleLookup.h"
 #include "frontend/WeaponDetailControl.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -17,14 +18,6 @@ namespace hl {
 
 namespace {
 
-template <typename C>
-C* PartOf(GameObject* root, const char* name) {
-    GameObject* go = root->FindDeep(name);
-    C* c = go ? go->GetComponent<C>() : nullptr;
-    if (!c) Log::Error("WeaponItem: the card template has no '{}' with the expected part", name);
-    return c;
-}
-
 }  // namespace
 
 void WeaponItem::Awake() {
@@ -35,15 +28,15 @@ void WeaponItem::FindParts() {
     if (found_) return;
     found_ = true;
     GameObject* root = gameObject();
-    weaponSprite = PartOf<UiSprite>(root, "WeaponImage");
+    weaponSprite = ModuleLookup::Part<UiSprite>(root, "WeaponImage", "WeaponItem");
     equipMark = root->FindDeep("EquipMark");
     costContent = root->FindDeep("CostContent");
-    costSprite = PartOf<UiSprite>(root, "CostIcon");
-    costText = PartOf<UiLabel>(root, "CostText");
-    nameText = PartOf<UiLabel>(root, "Name");
-    descText = PartOf<UiLabel>(root, "Desc");
-    levelText = PartOf<UiLabel>(root, "Level");
-    boxSprite = PartOf<UiSprite>(root, "Box");
+    costSprite = ModuleLookup::Part<UiSprite>(root, "CostIcon", "WeaponItem");
+    costText = ModuleLookup::Part<UiLabel>(root, "CostText", "WeaponItem");
+    nameText = ModuleLookup::Part<UiLabel>(root, "Name", "WeaponItem");
+    descText = ModuleLookup::Part<UiLabel>(root, "Desc", "WeaponItem");
+    levelText = ModuleLookup::Part<UiLabel>(root, "Level", "WeaponItem");
+    boxSprite = ModuleLookup::Part<UiSprite>(root, "Box", "WeaponItem");
     if (GameObject* ps = root->FindDeep("SelectPS")) selectParticle = ps->GetComponentInChildren<ParticleSystem>(true);
     if (!equipMark || !costContent) Log::Error("WeaponItem: the card template needs 'EquipMark' and 'CostContent'");
     if (auto* touch = root->GetComponent<UiTouchable>()) touch->onClick.Add(this, &WeaponItem::SelectedOnClick);

@@ -41,7 +41,7 @@ constexpr const char* kZombieGroupData =
     "ID,Content,DeltaTime,Note\r\n"
     "11,1:1^0^5*0*0^RoadPosition^,0.5,one walker after 1 s\r\n"
     "19,1:9^0^20*0*0^RoadPosition^,0.5,the boss\r\n";
-constexpr const char* kPropGroupData =
+constexpr const char* kStreamingPropGroupData =
     "ID,Content,Note\r\n"
     "21,1^0^5*0*0^|1^0^6*0*0^,two coins\r\n";
 
@@ -52,7 +52,7 @@ class SectionStreamingTest : public test::SectionTestWorld {
         LoadTable<LevelRoadData>(kLevelRoadData);
         LoadTable<SectionData>(kSectionData);
         LoadTable<ZombieGroupData>(kZombieGroupData);
-        LoadTable<PropGroupData>(kPropGroupData);
+        LoadTable<PropGroupData>(kStreamingPropGroupData);
         check_ = hero_->AddComponent<SectionCheck>();
     }
 
