@@ -48,6 +48,8 @@ namespace hl {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr float kDefaultHeadlessSeconds = 10.0f;
+// With --until and no --frames or --seconds a headless run goes on until the condition, or this long.
+constexpr float kUntilCapSeconds = 7200.0f;
 }  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
@@ -282,7 +284,7 @@ bool GameApp::Finished() const {
     if (options_.untilLevel && ReachedUntilLevel()) return true;
     if (options_.frames) return frames_ >= *options_.frames;
     if (options_.seconds) return simulated_ + 1e-9 >= *options_.seconds;
-    if (options_.headless) return simulated_ + 1e-9 >= kDefaultHeadlessSeconds;
+    if (options_.headless) return simulated_ + 1e-9 >= DefaultHeadlessSeconds();
     return false;
 }
 
@@ -415,7 +417,11 @@ void GameApp::SaveScreenshotToDataFolder() {
 double GameApp::PlannedSeconds() const {
     if (options_.seconds) return *options_.seconds;
     if (options_.frames) return static_cast<double>(*options_.frames) / 60.0;
-    return options_.headless ? kDefaultHeadlessSeconds : 0.0;
+    return options_.headless ? DefaultHeadlessSeconds() : 0.0;
+}
+
+double GameApp::DefaultHeadlessSeconds() const {
+    return options_.until.empty() ? kDefaultHeadlessSeconds : kUntilCapSeconds;
 }
 
 void GameApp::ApplyRunSelection() {

@@ -53,6 +53,8 @@ class GameApp {
     void NoteRunStart(const std::string& scene);
     void ApplyRunSelection();
     double PlannedSeconds() const;
+    // 10 s, or two hours for a run that waits for --until.
+    double DefaultHeadlessSeconds() const;
     bool Finished() const;
     bool ReachedUntilLevel() const;
 
