@@ -32,6 +32,7 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
+#include "progress/AchievementCheckManager.h"
 #include "progress/PlayerData.h"
 #include "streaming/CreateSectionManager.h"
 
@@ -634,6 +635,7 @@ void GamePlayerUIControllor::BuyBullet() {
         SetBuyFace(true);
     }
     data->bulletCount(data->bulletCount() + buyBulletAdd);
+    AchievementCheckManager::Instance().Check(AchievementType::Buy_Bullet, 1);
     SendBuyEvent(CollectInfoEvent::EventType::Bullet_Buy);
 }
 
@@ -662,6 +664,7 @@ void GamePlayerUIControllor::ProtectShieldOnClick() {
     if (!PayItem(protectShieldItemData, static_cast<int>(CollectInfoEvent::EventType::ProtectShield_Buy)))
         return;
     StartProtectShield();
+    AchievementCheckManager::Instance().Check(AchievementType::Use_Prop, 1);
 }
 
 void GamePlayerUIControllor::FlyBombOnClick() {
@@ -669,6 +672,7 @@ void GamePlayerUIControllor::FlyBombOnClick() {
     PlayClick();
     if (!PayItem(flyBombItemData, static_cast<int>(CollectInfoEvent::EventType::FlyBomb_Buy))) return;
     FlyBombManager::Instance().Launch();
+    AchievementCheckManager::Instance().Check(AchievementType::Use_Prop, 1);
 }
 
 void GamePlayerUIControllor::BulletTimeOnClick() {
@@ -677,6 +681,7 @@ void GamePlayerUIControllor::BulletTimeOnClick() {
     if (GameData::Instance()->IsBulletTime()) return;
     if (!PayItem(bulletTimeItemData, static_cast<int>(CollectInfoEvent::EventType::BulletTime_Buy))) return;
     StartBulletTime();
+    AchievementCheckManager::Instance().Check(AchievementType::Use_Prop, 1);
 }
 
 // ---- timed items ----
