@@ -5,6 +5,7 @@
 #include "frontend/MainInterfaceControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -44,6 +45,8 @@ void AchievementControllor::Init() {
     checker.refreshView = [] {
         if (Instance) Instance->RefreshData();
     };
+    Engine::Get().objectDestroyed.Remove(this, &AchievementControllor::ForgetIfMine);
+    Engine::Get().objectDestroyed.Add(this, &AchievementControllor::ForgetIfMine);
     GameObject* root = gameObject();
     if (GameObject* go = root->FindDeep("Scroll")) scroll = go->GetComponent<UiScrollArea>();
     if (GameObject* go = root->FindDeep("ItemContainer")) ItemContainer = go->transform();
@@ -81,8 +84,18 @@ void AchievementControllor::Init() {
 }
 
 void AchievementControllor::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-    if (AchievementCheckManager::Instance().refreshView) AchievementCheckManager::Instance().refreshView = nullptr;
+    Unhook();
+}
+
+void AchievementControllor::ForgetIfMine(GameObject* go) {
+    if (go == gameObject()) Unhook();
+}
+
+void AchievementControllor::Unhook() {
+    if (Engine* engine = Engine::Current()) engine->objectDestroyed.Remove(this, &AchievementControllor::ForgetIfMine);
+    if (Instance != this) return;
+    Instance = nullptr;
+    AchievementCheckManager::Instance().refreshView = nullptr;
 }
 
 int AchievementControllor::ClaimableCount() const {

@@ -36,6 +36,9 @@ class AchievementControllor : public UIBoxBase {
 
   private:
     void PlaceItems();
+    // A module never shown is destroyed without OnDestroy: the engine's notice unhooks it then.
+    void ForgetIfMine(GameObject* go);
+    void Unhook();
     bool shown_ = false;
     Pool* itemPool_ = nullptr;
 };

@@ -149,5 +149,20 @@ TEST_F(AchievementTest, AClaimPaysOnceAndTheEntryShowsTheNextLevel) {
     EXPECT_TRUE(item->Particle1->gameObject()->activeSelf());
 }
 
+// The menus build the module hidden; a scene change may destroy it without it ever being shown, and the
+// reports of the next run must not reach it.
+TEST_F(AchievementTest, AModuleDestroyedUnshownHearsNoMoreReports) {
+    GameObject* go = Templates::Instantiate("Achievement");
+    ASSERT_NE(go, nullptr);
+    go->SetActive(false);
+    go->GetComponent<AchievementControllor>()->Init();
+    EXPECT_NE(AchievementControllor::Instance, nullptr);
+    GameObject::DestroyImmediate(go);
+    EXPECT_EQ(AchievementControllor::Instance, nullptr);
+    EXPECT_FALSE(AchievementCheckManager::Instance().refreshView);
+    AchievementCheckManager::Instance().Check(AchievementType::Kill_Zombie, 5);
+    EXPECT_FLOAT_EQ(PlayerData::Instance().GetAchievementCurrentNum(0), 5.0f);
+}
+
 }  // namespace
 }  // namespace hl
