@@ -32,6 +32,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/UiCanvas.h"
 #include "platform/video/StoryClip.h"
+#include "progress/AchievementCheckManager.h"
 #include "progress/PlayerData.h"
 
 #include <SDL.h>
@@ -135,6 +136,8 @@ int GameApp::Setup() {
     renderer_ = std::make_unique<Renderer>();
     engine_ = std::make_unique<Engine>();
     RegisterComponentTypes();
+    // The achievement checker hears every report from here on, the first run's included.
+    AchievementCheckManager::Install();
     Scenes::RegisterAll(*engine_);
     glm::ivec2 ws = display_->windowSize();
     engine_->input().SetWindowSize(ws.x, ws.y);

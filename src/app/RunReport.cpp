@@ -13,6 +13,7 @@
 #include "frontend/SignInControllor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Pool.h"
+#include "progress/AchievementCheckManager.h"
 #include "progress/PlayerData.h"
 #include "streaming/CreateRoadManager.h"
 #include "streaming/CreateSectionManager.h"
@@ -174,6 +175,36 @@ void RunReport::KeepRun(double seconds) {
     levels_.push_back(std::move(entry));
 }
 
+namespace {
+
+// Per achievement slot: its counter, the level shown, progress and goal, and whether it can be claimed
+// now or its chain is finished.
+void FillAchievements(nlohmann::ordered_json& out) {
+    const AchievementCheckManager& checker = AchievementCheckManager::Instance();
+    if (!checker.IsInitialized() || !PlayerData::HasInstance()) return;
+    const AchievementData& table = AchievementData::Instance();
+    PlayerData& save = PlayerData::Instance();
+    auto& list = out["achievements"];
+    list = nlohmann::ordered_json::array();
+    const std::vector<float> nums = save.GetAchievementCurrentNum();
+    for (int i = 0; i < static_cast<int>(checker.AchievementIds.size()); ++i) {
+        const int id = checker.AchievementIds[static_cast<size_t>(i)];
+        const auto state = checker.StateOf(i);
+        nlohmann::ordered_json slot;
+        slot["slot"] = i;
+        slot["id"] = id;
+        slot["type"] = table.GetCheckType(id);
+        slot["level"] = table.GetLevel(id);
+        slot["progress"] = static_cast<size_t>(i) < nums.size() ? static_cast<int>(nums[static_cast<size_t>(i)]) : 0;
+        slot["target"] = table.GetTargetNum(id);
+        slot["claimable"] = state == AchievementCheckManager::GetState::NowGet;
+        slot["finished"] = state == AchievementCheckManager::GetState::AfterGet;
+        list.push_back(std::move(slot));
+    }
+}
+
+}  // namespace
+
 void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
     if (GameData::Instance()) {
         FillRun(out, seconds);
@@ -186,6 +217,7 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
     if (!levels_.empty()) out["levels"] = levels_;
     ModuleReport::Fill(out);
     SignInControllor::FillReport(out);
+    FillAchievements(out);
 }
 
 }  // namespace hl

@@ -19,6 +19,7 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
+#include "progress/AchievementCheckManager.h"
 
 #include <cmath>
 #include <limits>
@@ -147,7 +148,7 @@ void GameEndingScoreControllor::Show() {
         if (!applied_) {
             CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::WuJin_End,
                                         {"选择模式", PlayerData::Instance().GetGameMode()});
-            // Achievement report Endless_Score with GameData.curScore.
+            AchievementCheckManager::Instance().Check(AchievementType::Endless_Score, static_cast<int>(data->curScore()));
         }
     } else {
         SetActive(goLevelMode, true);
@@ -155,8 +156,10 @@ void GameEndingScoreControllor::Show() {
         LevelResult();
     }
     if (!applied_) {
-        // Achievement reports Kill_Zombie (curKillCount), Kill_Boss (curKillBossCount) and
-        // Total_CollectionCoin (curCoin), each cut to its whole part.
+        AchievementCheckManager& achievements = AchievementCheckManager::Instance();
+        achievements.Check(AchievementType::Kill_Zombie, static_cast<int>(data->curKillCount()));
+        achievements.Check(AchievementType::Kill_Boss, static_cast<int>(data->curKillBossCount()));
+        achievements.Check(AchievementType::Total_CollectionCoin, data->curCoin());
         applied_ = true;
         // A lost level run grants nothing, so it has nothing to write.
         if (outcome_ != Outcome::Lost && !PlayerData::Instance().SaveData())

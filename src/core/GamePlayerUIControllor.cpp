@@ -32,6 +32,7 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
+#include "progress/AchievementCheckManager.h"
 #include "progress/PlayerData.h"
 #include "streaming/CreateSectionManager.h"
 
@@ -630,6 +631,7 @@ void GamePlayerUIControllor::BuyBullet() {
         SetBuyFace(true);
     }
     data->bulletCount(data->bulletCount() + buyBulletAdd);
+    AchievementCheckManager::Instance().Check(AchievementType::Buy_Bullet, 1);
     SendBuyEvent(CollectInfoEvent::EventType::Bullet_Buy);
 }
 
@@ -658,6 +660,7 @@ void GamePlayerUIControllor::ProtectShieldOnClick() {
     if (!PayItem(protectShieldItemData, static_cast<int>(CollectInfoEvent::EventType::ProtectShield_Buy)))
         return;
     StartProtectShield();
+    AchievementCheckManager::Instance().Check(AchievementType::Use_Prop, 1);
 }
 
 void GamePlayerUIControllor::FlyBombOnClick() {
@@ -665,6 +668,7 @@ void GamePlayerUIControllor::FlyBombOnClick() {
     PlayClick();
     if (!PayItem(flyBombItemData, static_cast<int>(CollectInfoEvent::EventType::FlyBomb_Buy))) return;
     FlyBombManager::Instance().Launch();
+    AchievementCheckManager::Instance().Check(AchievementType::Use_Prop, 1);
 }
 
 void GamePlayerUIControllor::BulletTimeOnClick() {
@@ -673,6 +677,7 @@ void GamePlayerUIControllor::BulletTimeOnClick() {
     if (GameData::Instance()->IsBulletTime()) return;
     if (!PayItem(bulletTimeItemData, static_cast<int>(CollectInfoEvent::EventType::BulletTime_Buy))) return;
     StartBulletTime();
+    AchievementCheckManager::Instance().Check(AchievementType::Use_Prop, 1);
 }
 
 // ---- timed items ----

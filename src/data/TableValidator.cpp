@@ -5,6 +5,7 @@
 #include "core/RunSettings.h"
 #include "frontend/HubTemplateValidator.h"
 
+#include "data/AchievementData.h"
 #include "data/BossDescData.h"
 #include "data/EnvironmentItemData.h"
 #include "data/HitData.h"
@@ -70,6 +71,7 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<HitData>(problems);
     CheckTable<MissionData>(problems);
     CheckTable<SignInData>(problems);
+    CheckTable<AchievementData>(problems);
     // Across tables: ids, contents and templates of the levels, and the levels' missions.
     LevelContentValidator::Validate(problems);
     MissionContentValidator::Validate(problems);

@@ -1,6 +1,8 @@
 #include "frontend/FrontendComponents.h"
 
 #include "frontend/CharacterDetailControllor.h"
+#include "frontend/AchievementControllor.h"
+#include "frontend/AchievementItem.h"
 #include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/LevelInfoControllor.h"
@@ -56,6 +58,8 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<ShopControllor>("ShopControllor");
     ComponentRegistry::Register<SettingControllor>("SettingControllor");
     ComponentRegistry::Register<LockTipControllor>("LockTipControllor");
+    ComponentRegistry::Register<AchievementControllor>("AchievementControllor");
+    ComponentRegistry::Register<AchievementItem>("AchievementItem");
     ComponentRegistry::Register<MainInterfaceControllor>("MainInterfaceControllor");
     ComponentRegistry::Register<UiEventCamera>("UiEventCamera");
     ComponentRegistry::Register<UiInputRouter>("UiInputRouter");

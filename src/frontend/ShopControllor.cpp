@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiTouchable.h"
+#include "progress/AchievementCheckManager.h"
 #include "progress/PlayerData.h"
 
 namespace hl {
@@ -138,6 +139,9 @@ void ShopControllor::ConfirmOnClick() {
     // Both changes go into one write of the save: a crash leaves either both or neither.
     save.ReduceItemNum(PlayerData::ItemType::Jewel, o.jewelPrice);
     save.AddItemNum(o.item, o.count);
+    if (o.item == PlayerData::ItemType::Strength)
+        AchievementCheckManager::Instance().Check(AchievementType::Buy_Strength, o.count);
+    AchievementCheckManager::Instance().Check(AchievementType::Total_BuyJewel, o.jewelPrice);
     if (!save.SaveData()) Log::Error("Shop: the purchase could not be saved yet; it is kept for the next save");
     if (textHint) textHint->text = "购买成功：" + ItemName(o.item) + " ×" + std::to_string(o.count);
     Refresh();

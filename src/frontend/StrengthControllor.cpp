@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiTouchable.h"
+#include "progress/AchievementCheckManager.h"
 #include "progress/PlayerData.h"
 
 namespace hl {
@@ -166,6 +167,8 @@ void StrengthControllor::ConfirmOnClick() {
     }
     save.ReduceItemNum(PlayerData::ItemType::Jewel, s.strengthJewelPrice);
     save.AddItemNum(PlayerData::ItemType::Strength, s.strengthBuyCount);
+    AchievementCheckManager::Instance().Check(AchievementType::Buy_Strength, s.strengthBuyCount);
+    AchievementCheckManager::Instance().Check(AchievementType::Total_BuyJewel, s.strengthJewelPrice);
     Refresh();
     const bool restart = pendingRestart;
     pendingRestart = false;

@@ -216,9 +216,10 @@ TEST_F(MainInterfaceTest, ButtonsShowOnlyForScreensThatExistAndOnlineOnesOnlyWhe
         const char* button;
         bool shown;
     };
-    // No template: hidden (the settings, the shop, the hero and weapon screens are in the game). The run buttons are always there.
+    // No template: hidden (the settings, the shop, the achievements, the hero and weapon screens are in
+    // the game). The run buttons are always there.
     // The host has not shown the activity screen.
-    for (const Case c : {Case{"SettingButton", true}, Case{"ShopButton", true}, Case{"AchieveButton", false},
+    for (const Case c : {Case{"SettingButton", true}, Case{"ShopButton", true}, Case{"AchieveButton", true},
                          Case{"MissionButton", false}, Case{"WeaponButton", true}, Case{"MaxLevelButton", true},
                          Case{"ZaohuanButton", false}, Case{"ActivityButton", false}, Case{"TurnplateButton", false},
                          Case{"LevelGameButton", true}, Case{"ClassicGameButton", true}})
@@ -226,7 +227,7 @@ TEST_F(MainInterfaceTest, ButtonsShowOnlyForScreensThatExistAndOnlineOnesOnlyWhe
 
     // A screen that arrives later shows its button; the host shows its online screen.
     ASSERT_TRUE(
-        Templates::AddFromText("Templates/HubLater.json", StandInTemplates({"Achievement", "CharacterDetail"})));
+        Templates::AddFromText("Templates/HubLater.json", StandInTemplates({"CharacterDetail"})));
     HostButtonVisibility::Set("Activity", true);
     hub_->ApplyButtonVisibility();
     EXPECT_TRUE(Shown("AchieveButton"));
