@@ -10,7 +10,7 @@
 namespace hl {
 
 namespace {
-const std::string kPoolName = "WeaponPool";
+const std::string kBulletPoolName = "WeaponPool";
 }
 
 BulletManager& BulletManager::Instance() {
@@ -19,14 +19,14 @@ BulletManager& BulletManager::Instance() {
 }
 
 void BulletManager::Init() {
-    bulletPool = PoolManager::Get(kPoolName);
+    bulletPool = PoolManager::Get(kBulletPoolName);
 }
 
 // The pool of the running scene: a scene reload makes a new one, so the pointer taken by Init is checked
 // against the scene's own.
 Pool* BulletManager::PoolOrNull() {
-    Pool* current = PoolManager::Find(kPoolName);
-    bulletPool = current ? current : PoolManager::Get(kPoolName);
+    Pool* current = PoolManager::Find(kBulletPoolName);
+    bulletPool = current ? current : PoolManager::Get(kBulletPoolName);
     return bulletPool;
 }
 

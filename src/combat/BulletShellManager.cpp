@@ -8,11 +8,11 @@
 namespace hl {
 
 namespace {
-const std::string kPoolName = "WeaponPool";
+const std::string kShellPoolName = "WeaponPool";
 
 Pool* ScenePool() {
-    Pool* pool = PoolManager::Find(kPoolName);
-    return pool ? pool : PoolManager::Get(kPoolName);
+    Pool* pool = PoolManager::Find(kShellPoolName);
+    return pool ? pool : PoolManager::Get(kShellPoolName);
 }
 }  // namespace
 

@@ -12,11 +12,11 @@
 namespace hl {
 
 namespace {
-const std::string kPoolName = "DropItemPool";
+const std::string kBombPoolName = "DropItemPool";
 
-Pool* ScenePool() {
-    Pool* pool = PoolManager::Find(kPoolName);
-    return pool ? pool : PoolManager::Get(kPoolName);
+Pool* BombScenePool() {
+    Pool* pool = PoolManager::Find(kBombPoolName);
+    return pool ? pool : PoolManager::Get(kBombPoolName);
 }
 }  // namespace
 
@@ -26,11 +26,11 @@ FlyBombManager& FlyBombManager::Instance() {
 }
 
 void FlyBombManager::Init() {
-    pool = ScenePool();
+    pool = BombScenePool();
 }
 
 void FlyBombManager::Launch() {
-    pool = ScenePool();
+    pool = BombScenePool();
     const Transform* hero = HeroLocator::Get();
     if (!pool || !hero) return;
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::FlyBomb);
@@ -64,7 +64,7 @@ void FlyBombManager::Launch() {
 void FlyBombManager::Recycle(GameObject* bomb) {
     if (GameData* data = GameData::Instance()) data->isFlyBombing = false;
     if (!bomb) return;
-    pool = ScenePool();
+    pool = BombScenePool();
     if (pool && pool->IsSpawned(bomb)) pool->Despawn(bomb);
 }
 

@@ -12,7 +12,7 @@
 namespace hl {
 
 namespace {
-const std::string kPoolName = "ParticlePool";
+const std::string kParticlePoolName = "ParticlePool";
 
 // Built before play, as many of each as a hard fight keeps alive at once.
 const std::pair<const char*, int> kPrewarm[] = {
@@ -39,7 +39,7 @@ void SceneParticleController::OnDestroy() {
 
 void SceneParticleController::Init() {
     instance_ = this;
-    particlePool = PoolManager::Get(kPoolName);
+    particlePool = PoolManager::Get(kParticlePoolName);
     if (!particlePool) return;
     // Built before play, as many as a hard fight keeps alive at once (a fast gun's hits last 1.5 s
     // each, a death's smoke 4 s), so the fights themselves build nothing.
@@ -50,7 +50,7 @@ void SceneParticleController::Init() {
 
 GameObject* SceneParticleController::PlayParticle(const std::string& name, const glm::vec3& pos,
                                                   float recycleTime, Transform* parent) {
-    if (!particlePool) particlePool = PoolManager::Get(kPoolName);
+    if (!particlePool) particlePool = PoolManager::Get(kParticlePoolName);
     if (!particlePool) return nullptr;
     GameObject* effect = particlePool->Spawn(name, pos);
     if (!effect) return nullptr;

@@ -16,7 +16,7 @@
 namespace hl {
 
 namespace {
-void Click() {
+void PauseClick() {
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(SoundName::ButtonClick);
 }
 }  // namespace
@@ -59,7 +59,7 @@ void GamePauseControllor::Hide() {
 
 void GamePauseControllor::ContinueOnClick() {
     if (leaving_) return;
-    Click();
+    PauseClick();
     Hide();
 }
 
@@ -69,7 +69,7 @@ void GamePauseControllor::Back() {
 
 void GamePauseControllor::RestartOnClick() {
     if (leaving_) return;
-    Click();
+    PauseClick();
     GameController* gc = GameController::Instance();
     if (!gc) {
         Log::Error("GamePause: no GameController to restart the run");
@@ -87,7 +87,7 @@ void GamePauseControllor::RestartOnClick() {
 
 void GamePauseControllor::BackToMenuOnClick() {
     if (leaving_) return;
-    Click();
+    PauseClick();
     PlayerData& save = PlayerData::Instance();
     CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Level_Quit,
                                 {"关卡模式", save.GetGameMode(), "选择关卡",

@@ -26,7 +26,7 @@ namespace {
 constexpr int kAlwaysFreeBelowLevel = 3;
 
 template <typename T>
-T* Part(GameObject* root, const std::string& name) {
+T* RebornPart(GameObject* root, const std::string& name) {
     GameObject* go = root->FindDeep(name);
     if (!go) {
         Log::Error("GameReborn: the template has no '{}'", name);
@@ -74,15 +74,15 @@ void GameRebornControllor::Init() {
     LevelContent = root->FindDeep("LevelContent");
     WuJinContent = root->FindDeep("WuJinContent");
     goPrice = root->FindDeep("Price");
-    textHint1 = Part<UiLabel>(root, "Hint1");
-    textHint2 = Part<UiLabel>(root, "Hint2");
-    textPayBt = Part<UiLabel>(root, "RebornText");
-    textCostCount = Part<UiLabel>(root, "CostCount");
-    imageCloseBt = Part<UiSprite>(root, "CloseButton");
-    imageCostType = Part<UiSprite>(root, "CostIcon");
-    textLevelCoinCount = Part<UiLabel>(root, "CoinCount");
-    textWuJinScoreCount = Part<UiLabel>(root, "ScoreCount");
-    nameText = Part<UiLabel>(root, "NameText");
+    textHint1 = RebornPart<UiLabel>(root, "Hint1");
+    textHint2 = RebornPart<UiLabel>(root, "Hint2");
+    textPayBt = RebornPart<UiLabel>(root, "RebornText");
+    textCostCount = RebornPart<UiLabel>(root, "CostCount");
+    imageCloseBt = RebornPart<UiSprite>(root, "CloseButton");
+    imageCostType = RebornPart<UiSprite>(root, "CostIcon");
+    textLevelCoinCount = RebornPart<UiLabel>(root, "CoinCount");
+    textWuJinScoreCount = RebornPart<UiLabel>(root, "ScoreCount");
+    nameText = RebornPart<UiLabel>(root, "NameText");
     for (int i = 0;; ++i) {
         GameObject* slot = root->FindDeep("Prop" + std::to_string(i));
         if (!slot) break;

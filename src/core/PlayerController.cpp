@@ -38,10 +38,10 @@ namespace {
 const glm::vec3 kFaceRightScale{1.0f, 1.0f, 1.0f};
 const glm::vec3 kFaceLeftScale{-1.0f, 1.0f, 1.0f};
 
-void SetLayerRecursively(GameObject* go, int layer) {
+void SetHeroLayerRecursively(GameObject* go, int layer) {
     go->layer = layer;
     for (Transform* child : go->transform()->children())
-        SetLayerRecursively(child->gameObject(), layer);
+        SetHeroLayerRecursively(child->gameObject(), layer);
 }
 
 // The transformed look of a hero model: every object named "Violent" under it.
@@ -406,7 +406,7 @@ void PlayerController::ResumeGame() {
 }
 
 void PlayerController::SetPlayerLayer(int layer) {
-    if (skinTrans) SetLayerRecursively(skinTrans->gameObject(), layer);
+    if (skinTrans) SetHeroLayerRecursively(skinTrans->gameObject(), layer);
 }
 
 void PlayerController::SetWeaponLayer(int layer) {

@@ -9,16 +9,16 @@ namespace hl {
 
 namespace {
 
-bool IsSpace(char c) {
+bool IsTableSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 std::string Trim(const std::string& text) {
     size_t begin = 0;
     size_t end = text.size();
-    while (begin < end && IsSpace(text[begin]))
+    while (begin < end && IsTableSpace(text[begin]))
         ++begin;
-    while (end > begin && IsSpace(text[end - 1]))
+    while (end > begin && IsTableSpace(text[end - 1]))
         --end;
     return text.substr(begin, end - begin);
 }

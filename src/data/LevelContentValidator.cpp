@@ -37,7 +37,7 @@ class RowSet {
     std::unordered_set<std::string> ids_;
 };
 
-std::string Where(const IData& table, const std::string& id, const char* column) {
+std::string WhereInLevel(const IData& table, const std::string& id, const char* column) {
     return table.GetFileName() + " row " + id + ", column " + column;
 }
 
@@ -47,16 +47,16 @@ void CheckIdList(const IData& levels, const RowSet& target, const char* what,
     for (const std::string& id : levels.GetRowIds()) {
         const std::string content = levels.GetProperty("Content", id);
         if (content.empty()) {
-            problems.push_back(Where(levels, id, "Content") + ": the level has no " + what + "s");
+            problems.push_back(WhereInLevel(levels, id, "Content") + ": the level has no " + what + "s");
             continue;
         }
         for (const std::string& piece : ConvertTool::Split(content, '|')) {
             int value = 0;
             if (!ConvertTool::TryParse(piece, value)) continue;
             if (value < 0) {
-                problems.push_back(Where(levels, id, "Content") + ": " + what + " id " + piece + " is below 0");
+                problems.push_back(WhereInLevel(levels, id, "Content") + ": " + what + " id " + piece + " is below 0");
             } else if (!target.Has(value)) {
-                problems.push_back(Where(levels, id, "Content") + ": " + what + " " + piece +
+                problems.push_back(WhereInLevel(levels, id, "Content") + ": " + what + " " + piece +
                                    " is not a row of " + target.Name());
             }
         }
@@ -67,9 +67,9 @@ void CheckTemplates(const IData& table, std::vector<std::string>& problems) {
     for (const std::string& id : table.GetRowIds()) {
         const std::string name = table.GetProperty("PrefableName", id);
         if (name.empty()) {
-            problems.push_back(Where(table, id, "PrefableName") + ": no template named");
+            problems.push_back(WhereInLevel(table, id, "PrefableName") + ": no template named");
         } else if (!Templates::Has(name)) {
-            problems.push_back(Where(table, id, "PrefableName") + ": template \"" + name +
+            problems.push_back(WhereInLevel(table, id, "PrefableName") + ": template \"" + name +
                                "\" does not exist");
         }
     }
@@ -84,7 +84,7 @@ struct GroupTables {
 void CheckSections(const SectionData& sections, const GroupTables& groups,
                    std::vector<std::string>& problems) {
     for (const std::string& id : sections.GetRowIds()) {
-        const std::string where = Where(sections, id, "Content");
+        const std::string where = WhereInLevel(sections, id, "Content");
         int roadCount = 0;
         int zombieCount = 0;
         int propCount = 0;
@@ -128,7 +128,7 @@ void CheckSections(const SectionData& sections, const GroupTables& groups,
 
 void CheckRoadGroups(const RoadGroupData& table, std::vector<std::string>& problems) {
     for (const std::string& id : table.GetRowIds()) {
-        const std::string where = Where(table, id, "Content");
+        const std::string where = WhereInLevel(table, id, "Content");
         auto road = LevelContentParser::Road(table.GetProperty("Content", id), where, nullptr, &problems);
         if (!road) continue;
         if (!Templates::Has(road->prefabName)) {
@@ -139,14 +139,14 @@ void CheckRoadGroups(const RoadGroupData& table, std::vector<std::string>& probl
 
 void CheckZombieGroups(const ZombieGroupData& table, std::vector<std::string>& problems) {
     for (const std::string& id : table.GetRowIds()) {
-        const std::string where = Where(table, id, "Content");
+        const std::string where = WhereInLevel(table, id, "Content");
         LevelContentParser::ZombieGroup(table.GetProperty("Content", id), where, nullptr, &problems);
     }
 }
 
 void CheckPropGroups(const PropGroupData& table, std::vector<std::string>& problems) {
     for (const std::string& id : table.GetRowIds()) {
-        LevelContentParser::PropList(table.GetProperty("Content", id), Where(table, id, "Content"), nullptr,
+        LevelContentParser::PropList(table.GetProperty("Content", id), WhereInLevel(table, id, "Content"), nullptr,
                                      &problems);
     }
 }
@@ -162,7 +162,7 @@ void CheckLevelRewards(const LevelData& levels, const RowSet& rewards, std::vect
             const std::string column = "LevelAward" + std::to_string(star) + "Star";
             for (const LevelData::AwardEntry& entry : levels.GetLevelAwardList(star, id, &problems)) {
                 if (!rewards.Has(entry.rewardId)) {
-                    problems.push_back(Where(levels, idText, column.c_str()) + ": entry \"" +
+                    problems.push_back(WhereInLevel(levels, idText, column.c_str()) + ": entry \"" +
                                        std::to_string(entry.rewardId) + "=" + entry.count + "\": reward " +
                                        std::to_string(entry.rewardId) + " is not a row of " + rewards.Name());
                 }
@@ -172,7 +172,7 @@ void CheckLevelRewards(const LevelData& levels, const RowSet& rewards, std::vect
         if (auto ids = ConvertTool::TryStringToAnyTypeArray<int>(drops, '|')) {
             for (int reward : *ids) {
                 if (!rewards.Has(reward)) {
-                    problems.push_back(Where(levels, idText, "DropItemRewardIdList") + ": reward " +
+                    problems.push_back(WhereInLevel(levels, idText, "DropItemRewardIdList") + ": reward " +
                                        std::to_string(reward) + " is not a row of " + rewards.Name());
                 }
             }
@@ -210,14 +210,14 @@ void CheckDropLists(const ZombieItemData& enemies, const RewardData& rewards, co
                 if (!ConvertTool::TryParse(piece, value)) continue;
                 const RowSet& target = fruit ? fruitRows : propRows;
                 if (!target.Has(value)) {
-                    problems.push_back(Where(enemies, id, column) + ": " + (fruit ? "fruit " : "pickup ") + piece +
+                    problems.push_back(WhereInLevel(enemies, id, column) + ": " + (fruit ? "fruit " : "pickup ") + piece +
                                        " is not a row of " + target.Name());
                     continue;
                 }
                 if (!fruit || !iconsChecked.insert(value).second) continue;
                 const std::string icon = rewards.GetProperty("IconName", piece);
                 if (!Templates::Has(icon)) {
-                    problems.push_back(Where(rewards, piece, "IconName") + ": fruit dropped by " +
+                    problems.push_back(WhereInLevel(rewards, piece, "IconName") + ": fruit dropped by " +
                                        enemies.GetFileName() + " row " + id + " has no template \"" + icon +
                                        "\" to fly");
                 }

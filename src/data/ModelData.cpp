@@ -8,7 +8,7 @@ namespace hl {
 
 namespace {
 
-bool IsCurrencyName(std::string_view cell) {
+bool IsModelCurrencyName(std::string_view cell) {
     return cell == "Coin" || cell == "Jewel";
 }
 
@@ -17,7 +17,7 @@ const ColumnSpec kModelColumns[] = {
     {"PrefabName"},
     {"ZorvanSound"},
     {"ZorvanShowSound"},
-    {"UpgradeCostType", ColumnKind::Text, IsCurrencyName},
+    {"UpgradeCostType", ColumnKind::Text, IsModelCurrencyName},
     {"UpgradeCostCount", ColumnKind::Int},
     {"PlayerIcon"},
     {"RoleIcon"},

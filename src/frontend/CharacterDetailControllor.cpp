@@ -45,7 +45,7 @@ const glm::vec3 kShownRight(200.0f, 0.0f, 0.0f);
 const glm::vec4 kGreyed(0.5f, 0.5f, 0.5f, 1.0f);
 
 template <typename C>
-C* Part(GameObject* root, const char* name) {
+C* DetailPart(GameObject* root, const char* name) {
     GameObject* go = root->FindDeep(name);
     C* c = go ? go->GetComponent<C>() : nullptr;
     if (!c) Log::Error("CharacterDetail: the template has no '{}' with the expected part", name);
@@ -116,15 +116,15 @@ void CharacterDetailControllor::BindParts() {
     RightContent = node("RightContent");
     modelContainer = node("ModelContainer");
     SlideArea = Object(root, "SlideArea");
-    leftButton = Part<UiTouchable>(root, "LeftButton");
-    rightButton = Part<UiTouchable>(root, "RightButton");
+    leftButton = DetailPart<UiTouchable>(root, "LeftButton");
+    rightButton = DetailPart<UiTouchable>(root, "RightButton");
     goZaohuanButton = Object(root, "ZaohuanButton");
     UpgradeContent = Object(root, "UpgradeContent");
     goMaxLevelButton = Object(root, "MaxLevelButton");
-    UpgradeCountText = Part<UiLabel>(root, "UpgradeCount");
-    ZaohuanCountText = Part<UiLabel>(root, "ZaohuanCount");
-    titleText = Part<UiLabel>(root, "Title");
-    pagePoint = Part<PagePoint>(root, "PagePoint");
+    UpgradeCountText = DetailPart<UiLabel>(root, "UpgradeCount");
+    ZaohuanCountText = DetailPart<UiLabel>(root, "ZaohuanCount");
+    titleText = DetailPart<UiLabel>(root, "Title");
+    pagePoint = DetailPart<PagePoint>(root, "PagePoint");
     auto price = [&](const char* group) {
         PriceGroup p;
         p.group = Object(root, group);
@@ -142,9 +142,9 @@ void CharacterDetailControllor::BindParts() {
     const char* statNames[3] = {"Hp", "Speed", "Violent"};
     for (int i = 0; i < 3; ++i) {
         const std::string base = statNames[i];
-        stats[i].text = Part<UiLabel>(root, (base + "Text").c_str());
-        stats[i].curBar = Part<UiSprite>(root, (base + "Bar").c_str());
-        stats[i].nextBar = Part<UiSprite>(root, (base + "NextBar").c_str());
+        stats[i].text = DetailPart<UiLabel>(root, (base + "Text").c_str());
+        stats[i].curBar = DetailPart<UiSprite>(root, (base + "Bar").c_str());
+        stats[i].nextBar = DetailPart<UiSprite>(root, (base + "NextBar").c_str());
     }
     const char* skillNames[2] = {"MidSkill", "MaxSkill"};
     for (int i = 0; i < 2; ++i) {
@@ -161,14 +161,14 @@ void CharacterDetailControllor::BindParts() {
         find("Icon", skills[i].icon);
     }
     auto bind = [&](const char* name, void (CharacterDetailControllor::*handler)()) {
-        if (auto* t = Part<UiTouchable>(root, name)) t->onClick.Add(this, handler);
+        if (auto* t = DetailPart<UiTouchable>(root, name)) t->onClick.Add(this, handler);
     };
     bind("ZaohuanButton", &CharacterDetailControllor::ZaohuanOnClick);
     bind("UpgradeButton", &CharacterDetailControllor::UpgradeOnClick);
     bind("LeftButton", &CharacterDetailControllor::LeftOnClick);
     bind("RightButton", &CharacterDetailControllor::RightOnClick);
     bind("CloseButton", &CharacterDetailControllor::BackOnClick);
-    if (auto* slide = Part<UiTouchable>(root, "SlideArea")) {
+    if (auto* slide = DetailPart<UiTouchable>(root, "SlideArea")) {
         slide->onPress.Add(this, &CharacterDetailControllor::SlidePressed);
         slide->onRelease.Add(this, &CharacterDetailControllor::SlideReleased);
     }

@@ -21,7 +21,7 @@ namespace hl {
 
 namespace {
 
-constexpr const char* kItemTemplate = "SignInItem";
+constexpr const char* kSignInItemTemplate = "SignInItem";
 
 UiLabel* LabelOf(GameObject* root, const char* name) {
     GameObject* go = root->FindDeep(name);
@@ -75,14 +75,14 @@ void SignInControllor::InitData() {
     if (!itemPool_) itemPool_ = PoolManager::Get("UIItemsPool");
     items_.assign(SignInData::kDays, nullptr);
     for (int day = 1; day <= SignInData::kDays; ++day) {
-        const std::string name = kItemTemplate + std::to_string(day);
+        const std::string name = kSignInItemTemplate + std::to_string(day);
         GameObject* go = ItemContainer->gameObject()->Find(name);
         if (!go && day < SignInData::kDays) {
-            go = itemPool_ ? itemPool_->Spawn(kItemTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+            go = itemPool_ ? itemPool_->Spawn(kSignInItemTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                               ItemContainer)
                            : nullptr;
             if (!go) {
-                Log::Error("SignIn: could not spawn '{}' from UIItemsPool", kItemTemplate);
+                Log::Error("SignIn: could not spawn '{}' from UIItemsPool", kSignInItemTemplate);
                 continue;
             }
             go->name = name;

@@ -11,7 +11,7 @@
 namespace hl {
 
 namespace {
-constexpr const char* kPoolName = "UIParticlePool";
+constexpr const char* kUiParticlePoolName = "UIParticlePool";
 
 void SetLayer(GameObject* go, int layer) {
     go->layer = layer;
@@ -43,7 +43,7 @@ GameObject* UIParticleController::PlayEffect(UIParticleType type, const glm::vec
         Log::Warning("UIParticleController: no effect template '{}'", name);
         return nullptr;
     }
-    if (!pool_) pool_ = PoolManager::Get(kPoolName);
+    if (!pool_) pool_ = PoolManager::Get(kUiParticlePoolName);
     if (!pool_) return nullptr;
     GameObject* effect = pool_->Spawn(name, position);
     if (!effect) return nullptr;

@@ -6,7 +6,7 @@
 namespace hl {
 
 namespace {
-constexpr std::array<std::pair<UISceneModuleType, std::string_view>, 36> kNames = {{
+constexpr std::array<std::pair<UISceneModuleType, std::string_view>, 36> kModuleNames = {{
     {UISceneModuleType::MainInterface, "MainInterface"},
     {UISceneModuleType::LevelSelect, "LevelSelect"},
     {UISceneModuleType::PropertyDisplay, "PropertyDisplay"},
@@ -47,13 +47,13 @@ constexpr std::array<std::pair<UISceneModuleType, std::string_view>, 36> kNames 
 }  // namespace
 
 std::string_view UISceneModuleTypeName(UISceneModuleType type) {
-    for (const auto& [value, name] : kNames)
+    for (const auto& [value, name] : kModuleNames)
         if (value == type) return name;
     return "Unknown";
 }
 
 std::optional<UISceneModuleType> UISceneModuleTypeFromName(std::string_view name) {
-    for (const auto& [value, text] : kNames)
+    for (const auto& [value, text] : kModuleNames)
         if (text == name) return value;
     return std::nullopt;
 }

@@ -17,7 +17,7 @@ namespace hl {
 namespace {
 
 template <typename C>
-C* Part(GameObject* root, const char* name) {
+C* ZhaohuanPart(GameObject* root, const char* name) {
     GameObject* go = root->FindDeep(name);
     C* c = go ? go->GetComponent<C>() : nullptr;
     if (!c) Log::Error("ZorvanZhaohuan: the template has no '{}' with the expected part", name);
@@ -40,14 +40,14 @@ void ZorvanZhaohuanControllor::Load(const Fields& fields) {
 void ZorvanZhaohuanControllor::Init() {
     Instance = this;
     GameObject* root = gameObject();
-    nameText = Part<UiLabel>(root, "Name");
-    descText = Part<UiLabel>(root, "Desc");
-    priceText = Part<UiLabel>(root, "Price");
-    imageZorvIcon = Part<UiSprite>(root, "ZorvIcon");
-    imageRoleIcon = Part<UiSprite>(root, "RoleIcon");
-    imageCostType = Part<UiSprite>(root, "CostIcon");
-    if (auto* t = Part<UiTouchable>(root, "ZhaohuanButton")) t->onClick.Add(this, &ZorvanZhaohuanControllor::ZhaohuanButtonOnClick);
-    if (auto* t = Part<UiTouchable>(root, "CloseButton")) t->onClick.Add(this, &ZorvanZhaohuanControllor::CloseButtonOnClick);
+    nameText = ZhaohuanPart<UiLabel>(root, "Name");
+    descText = ZhaohuanPart<UiLabel>(root, "Desc");
+    priceText = ZhaohuanPart<UiLabel>(root, "Price");
+    imageZorvIcon = ZhaohuanPart<UiSprite>(root, "ZorvIcon");
+    imageRoleIcon = ZhaohuanPart<UiSprite>(root, "RoleIcon");
+    imageCostType = ZhaohuanPart<UiSprite>(root, "CostIcon");
+    if (auto* t = ZhaohuanPart<UiTouchable>(root, "ZhaohuanButton")) t->onClick.Add(this, &ZorvanZhaohuanControllor::ZhaohuanButtonOnClick);
+    if (auto* t = ZhaohuanPart<UiTouchable>(root, "CloseButton")) t->onClick.Add(this, &ZorvanZhaohuanControllor::CloseButtonOnClick);
 }
 
 void ZorvanZhaohuanControllor::OnDestroy() {

@@ -15,7 +15,7 @@ namespace hl {
 
 namespace {
 
-std::unique_ptr<AchievementCheckManager>& Slot() {
+std::unique_ptr<AchievementCheckManager>& SlotRow() {
     static std::unique_ptr<AchievementCheckManager> instance;
     return instance;
 }
@@ -39,13 +39,13 @@ bool FitToSlots(std::vector<T>& list) {
 }  // namespace
 
 AchievementCheckManager& AchievementCheckManager::Instance() {
-    auto& slot = Slot();
+    auto& slot = SlotRow();
     if (!slot) slot = std::make_unique<AchievementCheckManager>();
     return *slot;
 }
 
 void AchievementCheckManager::ResetInstance() {
-    Slot().reset();
+    SlotRow().reset();
 }
 
 void AchievementCheckManager::Install() {

@@ -47,7 +47,7 @@ class LevelWinningBot : public HeroBot {
 };
 
 // The report is the last line the run printed.
-nlohmann::json LastReport(std::string out) {
+nlohmann::json UntilEndLastReport(std::string out) {
     while (!out.empty() && out.back() == '\n')
         out.pop_back();
     const auto start = out.rfind('\n');
@@ -89,7 +89,7 @@ class UntilEndTest : public ::testing::Test {
         const int rc = GameApp(o).Run();
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(rc, 0) << out;
-        const auto report = LastReport(out);
+        const auto report = UntilEndLastReport(out);
         EXPECT_TRUE(report.is_object()) << out;
         return rc == 0 && report.is_object() ? report : nlohmann::json();
     }

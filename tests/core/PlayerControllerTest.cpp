@@ -54,13 +54,13 @@ class TestGun : public Weapon {
 };
 
 // Heroes: type 1 at level 1 whose model is the test figure.
-constexpr const char* kModels =
+constexpr const char* kPlayerControllerModels =
     "ID,PrefabName,ZorvanSound,HP,Speed,ViolentTime,MaxLevel,MidLevel,MidLevelSkillValue,"
     "MaxLevelSkillValue\r\n"
     "101,TestHero,ZorvanPrimo,100,6,8,20,10,0.1,50\r\n";
 
 // Pistols (1), a rifle (2), a beam (5) and the violent gun (7); types 3, 4 and 6 have no weapon set.
-constexpr const char* kWeapons =
+constexpr const char* kPlayerControllerWeapons =
     "ID,weaponName,weaponPrefabName,bulletPrefabName,isCanHoldToFire,coolTime,damage,maxLevel,critical,"
     "QuickClickFireReducePercent,IsShow,UseBulletCount\r\n"
     "101,p,TestSet_1,b,False,0.3,10,1,0,0.5,True,1\r\n"
@@ -71,7 +71,7 @@ constexpr const char* kWeapons =
     "601,g,NoSuchSet,b,True,0.1,10,1,0,0.5,True,1\r\n"
     "701,v,TestSet_7,b,True,0.1,10,1,0,0.5,False,1\r\n";
 
-constexpr const char* kTemplates = R"({
+constexpr const char* kPlayerControllerTemplates = R"({
   "TestHero": { "name": "TestHero",
     "components": [ { "type": "Animator" } ],
     "children": [ { "name": "Body", "children": [ { "name": "L_shouqiang" }, { "name": "R_shouqiang" } ] },
@@ -112,11 +112,11 @@ class PlayerControllerTest : public ::testing::Test {
         ComponentRegistry::Register<TestGun>("TestGun");
         TestGun::holdToFire = true;
         Templates::Clear();
-        ASSERT_TRUE(Templates::AddFromText("hero test", kTemplates));
+        ASSERT_TRUE(Templates::AddFromText("hero test", kPlayerControllerTemplates));
         ModelData::ResetInstance();
-        ModelData::Instance().InitDataFromText(kModels, "Data/ModelData");
+        ModelData::Instance().InitDataFromText(kPlayerControllerModels, "Data/ModelData");
         WeaponData::ResetInstance();
-        WeaponData::Instance().InitDataFromText(kWeapons, "Data/WeaponData");
+        WeaponData::Instance().InitDataFromText(kPlayerControllerWeapons, "Data/WeaponData");
         PlayerData& save = PlayerData::Instance();
         save.SetSelectedModel(101);
         save.SetWeaponState({101, 201, 301, 401, 501, 601, 701});
@@ -511,7 +511,7 @@ TEST_F(PlayerControllerTest, TheShieldEffectTravelsWithTheHeroAndShowsOnDemand) 
 TEST_F(PlayerControllerTest, OwnedGunsCarryTheNumbersOfTheirLevel) {
     // The rifle levelled to 3: its own row, not the level-1 row, arms the run.
     ASSERT_TRUE(WeaponData::Instance().InitDataFromText(
-        std::string(kWeapons) + "203,r,TestSet_2,b,True,0.05,25,3,40,0.8,True,2\r\n", "Data/WeaponData"));
+        std::string(kPlayerControllerWeapons) + "203,r,TestSet_2,b,True,0.05,25,3,40,0.8,True,2\r\n", "Data/WeaponData"));
     PlayerData::Instance().SetWeaponState({101, 203});
     Build({101, 203});
     EXPECT_EQ(data_->curUseWeaponId, 203);

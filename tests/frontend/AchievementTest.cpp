@@ -22,7 +22,7 @@ namespace hl {
 namespace {
 
 using State = AchievementItem::State;
-using IT = PlayerData::ItemType;
+using AchievementIT = PlayerData::ItemType;
 
 class AchievementTest : public ::testing::Test {
   protected:
@@ -134,12 +134,12 @@ TEST_F(AchievementTest, AClaimPaysOnceAndTheEntryShowsTheNextLevel) {
     const std::vector<int> reward = table.GetRewardCountArr(1);
     EXPECT_EQ(Text(item, "CoinCount"), "x" + std::to_string(reward[0]));
     EXPECT_EQ(Text(item, "JewelCount"), "x" + std::to_string(reward[1]));
-    const int coins = save.GetItemNum(IT::Coin);
-    const int jewels = save.GetItemNum(IT::Jewel);
+    const int coins = save.GetItemNum(AchievementIT::Coin);
+    const int jewels = save.GetItemNum(AchievementIT::Jewel);
     item->GetOnClick();
     item->GetOnClick();
-    EXPECT_EQ(save.GetItemNum(IT::Coin), coins + reward[0]);
-    EXPECT_EQ(save.GetItemNum(IT::Jewel), jewels + reward[1]);
+    EXPECT_EQ(save.GetItemNum(AchievementIT::Coin), coins + reward[0]);
+    EXPECT_EQ(save.GetItemNum(AchievementIT::Jewel), jewels + reward[1]);
     EXPECT_EQ(item->achievementId, 2);
     EXPECT_EQ(item->achievementLevel, 2);
     EXPECT_EQ(item->GetState(), State::BeforeGet);

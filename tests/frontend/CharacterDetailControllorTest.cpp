@@ -35,7 +35,7 @@
 namespace hl {
 namespace {
 
-using IT = PlayerData::ItemType;
+using CharacterDetailControllorIT = PlayerData::ItemType;
 using Cells = std::vector<std::vector<std::string>>;
 
 constexpr int kRoleCount = 3;
@@ -88,8 +88,8 @@ class CharacterDetailTest : public ::testing::Test {
         PlayerData& save = PlayerData::Instance();
         save.SetModelState({101});
         save.SetSelectedModel(101);
-        save.SetItemNum(IT::Coin, 0);
-        save.SetItemNum(IT::Jewel, 0);
+        save.SetItemNum(CharacterDetailControllorIT::Coin, 0);
+        save.SetItemNum(CharacterDetailControllorIT::Jewel, 0);
     }
     void TearDown() override {
         PlayerData::links().achievementCheck = nullptr;
@@ -204,7 +204,7 @@ TEST_F(CharacterDetailTest, AHeroNotOwnedShowsItsLevelOneValuesAndItsUnlockPrice
         EXPECT_FALSE(BadgeShown(d->ZaohuanCountText));  // nothing to spend
     }
     // With the coins for it, both badges show the count.
-    PlayerData::Instance().SetItemNum(IT::Coin, 6000);
+    PlayerData::Instance().SetItemNum(CharacterDetailControllorIT::Coin, 6000);
     d->SetModelIndex(1);
     d->Show();
     EXPECT_TRUE(BadgeShown(d->ZaohuanCountText));
@@ -212,7 +212,7 @@ TEST_F(CharacterDetailTest, AHeroNotOwnedShowsItsLevelOneValuesAndItsUnlockPrice
 }
 
 TEST_F(CharacterDetailTest, UnlockingOwnsTheHeroAtLevelOneSelectsItReportsAndSavesOnce) {
-    PlayerData::Instance().SetItemNum(IT::Coin, 6500);
+    PlayerData::Instance().SetItemNum(CharacterDetailControllorIT::Coin, 6500);
     CharacterDetailControllor* d = Open(1);
     Silence();
     d->ZaohuanOnClick();
@@ -228,7 +228,7 @@ TEST_F(CharacterDetailTest, UnlockingOwnsTheHeroAtLevelOneSelectsItReportsAndSav
     // Already on disk, coins and hero together.
     PlayerData::ResetInstance();
     EXPECT_EQ(PlayerData::Instance().GetModelState(), (std::vector<int>{101, 201}));
-    EXPECT_EQ(PlayerData::Instance().GetItemNum(IT::Coin), 500);
+    EXPECT_EQ(PlayerData::Instance().GetItemNum(CharacterDetailControllorIT::Coin), 500);
 }
 
 TEST_F(CharacterDetailTest, TheSoundOfAStepFollowsTheMidAndTopLevels) {
@@ -247,8 +247,8 @@ TEST_F(CharacterDetailTest, TheSoundOfAStepFollowsTheMidAndTopLevels) {
             }
         }));
         PlayerData::Instance().SetModelState(c.owned % 100 ? std::vector<int>{c.owned} : std::vector<int>{});
-        PlayerData::Instance().SetItemNum(IT::Coin, 100000);
-        PlayerData::Instance().SetItemNum(IT::Jewel, 1000);
+        PlayerData::Instance().SetItemNum(CharacterDetailControllorIT::Coin, 100000);
+        PlayerData::Instance().SetItemNum(CharacterDetailControllorIT::Jewel, 1000);
         CharacterDetailControllor* d = Open(0);
         Silence();
         d->UpgradeOnClick();
@@ -260,7 +260,7 @@ TEST_F(CharacterDetailTest, TheSoundOfAStepFollowsTheMidAndTopLevels) {
 
 TEST_F(CharacterDetailTest, AtTheTopLevelOneValuePerStatFullBarsTheBadgeAndBothSkillsActive) {
     PlayerData::Instance().SetModelState({119});
-    PlayerData::Instance().SetItemNum(IT::Jewel, 1000);
+    PlayerData::Instance().SetItemNum(CharacterDetailControllorIT::Jewel, 1000);
     CharacterDetailControllor* d = Open(0);
     Silence();
     d->UpgradeOnClick();
@@ -284,34 +284,34 @@ TEST_F(CharacterDetailTest, AtTheTopLevelOneValuePerStatFullBarsTheBadgeAndBothS
     EXPECT_EQ(d->skills[1].label->text, "已激活");
     EXPECT_EQ(d->titleText->text, t.GetName(120) + " 20级");
     // Nothing more to buy: a late press changes nothing.
-    const int jewels = PlayerData::Instance().GetItemNum(IT::Jewel);
+    const int jewels = PlayerData::Instance().GetItemNum(CharacterDetailControllorIT::Jewel);
     d->UpgradeOnClick();
     EXPECT_EQ(d->modelAllStateIds[0], 120);
-    EXPECT_EQ(PlayerData::Instance().GetItemNum(IT::Jewel), jewels);
+    EXPECT_EQ(PlayerData::Instance().GetItemNum(CharacterDetailControllorIT::Jewel), jewels);
 }
 
 TEST_F(CharacterDetailTest, TooFewCoinsChangeNothingAndADoubleClickBuysOneLevel) {
     PlayerData::Instance().SetModelState({103});
     const int price = ModelData::Instance().GetUpgradeCostCount(104);
-    PlayerData::Instance().SetItemNum(IT::Coin, price - 1);
+    PlayerData::Instance().SetItemNum(CharacterDetailControllorIT::Coin, price - 1);
     ASSERT_TRUE(PlayerData::Instance().SaveData());
     CharacterDetailControllor* d = Open(0);
     Silence();
     host_->calls.clear();
     d->UpgradeOnClick();
     EXPECT_EQ(d->modelAllStateIds[0], 103);
-    EXPECT_EQ(PlayerData::Instance().GetItemNum(IT::Coin), price - 1);
+    EXPECT_EQ(PlayerData::Instance().GetItemNum(CharacterDetailControllorIT::Coin), price - 1);
     EXPECT_EQ(Playing("UpgredeUi"), 0);
     EXPECT_TRUE(reports_.empty());
     EXPECT_EQ(Events("Player_Upgrade"), 0);
 
     // Enough for one level and not for the next: two presses buy one.
     const int total = price + ModelData::Instance().GetUpgradeCostCount(105) - 1;
-    PlayerData::Instance().SetItemNum(IT::Coin, total);
+    PlayerData::Instance().SetItemNum(CharacterDetailControllorIT::Coin, total);
     d->UpgradeOnClick();
     d->UpgradeOnClick();
     EXPECT_EQ(d->modelAllStateIds[0], 104);
-    EXPECT_EQ(PlayerData::Instance().GetItemNum(IT::Coin), total - price);
+    EXPECT_EQ(PlayerData::Instance().GetItemNum(CharacterDetailControllorIT::Coin), total - price);
     EXPECT_EQ(PlayerData::Instance().GetModelState(), (std::vector<int>{104}));
     EXPECT_EQ(Playing("UpgredeUi"), 1);
 }
@@ -337,8 +337,8 @@ TEST_F(CharacterDetailTest, APriceInAnotherCurrencyIsFreeAndContentValidationRep
     EXPECT_TRUE(Shown(d->zaohuanJewel.group));  // not "Coin": the jewel group, with the currency's own icon
     d->ZaohuanOnClick();
     EXPECT_EQ(d->modelAllStateIds[1], 201);
-    EXPECT_EQ(PlayerData::Instance().GetItemNum(IT::Coin), 0);
-    EXPECT_EQ(PlayerData::Instance().GetItemNum(IT::Jewel), 0);
+    EXPECT_EQ(PlayerData::Instance().GetItemNum(CharacterDetailControllorIT::Coin), 0);
+    EXPECT_EQ(PlayerData::Instance().GetItemNum(CharacterDetailControllorIT::Jewel), 0);
 }
 
 TEST_F(CharacterDetailTest, TurningWrapsAtBothEndsAndASwipeMustTravelMoreThanThirtyPixels) {
@@ -414,11 +414,11 @@ TEST_F(CharacterDetailTest, TheUnlockDialogShowsTheHeroAndUnlocksItForItsPriceOn
     EXPECT_TRUE(z->gameObject()->activeSelf());
     EXPECT_EQ(PlayerData::Instance().GetModelState(), (std::vector<int>{101}));
 
-    PlayerData::Instance().SetItemNum(IT::Coin, t.GetUpgradeCostCount(201) * 2);
+    PlayerData::Instance().SetItemNum(CharacterDetailControllorIT::Coin, t.GetUpgradeCostCount(201) * 2);
     z->ZhaohuanButtonOnClick();
     z->ZhaohuanButtonOnClick();
     EXPECT_EQ(PlayerData::Instance().GetModelState(), (std::vector<int>{101, 201}));
-    EXPECT_EQ(PlayerData::Instance().GetItemNum(IT::Coin), t.GetUpgradeCostCount(201));
+    EXPECT_EQ(PlayerData::Instance().GetItemNum(CharacterDetailControllorIT::Coin), t.GetUpgradeCostCount(201));
     EXPECT_EQ(PlayerData::Instance().GetSelectedModel(), 201);
     EXPECT_EQ(d->modelAllStateIds[1], 201);
     EXPECT_EQ(Events("角色召唤"), 1);

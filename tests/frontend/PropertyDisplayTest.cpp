@@ -16,7 +16,7 @@
 namespace hl {
 namespace {
 
-using IT = PlayerData::ItemType;
+using PropertyDisplayIT = PlayerData::ItemType;
 constexpr int64_t kSecond = StrengthClock::kTicksPerSecond;
 constexpr int64_t kNow = 638'000'000'000'000'000LL;
 
@@ -75,11 +75,11 @@ TEST_F(PropertyDisplayTest, OpeningCatchesTheClockUpForTheTimeTheGameWasClosed) 
     };
     for (const Case& c : cases) {
         PlayerData& save = PlayerData::Instance();
-        save.SetItemNum(IT::Strength, c.strength);
+        save.SetItemNum(PropertyDisplayIT::Strength, c.strength);
         save.SetStrengthRecoverLT(c.stored);
         auto* bar = BuildBar();
         ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(save.GetItemNum(IT::Strength), c.strengthAfter) << c.what;
+        EXPECT_EQ(save.GetItemNum(PropertyDisplayIT::Strength), c.strengthAfter) << c.what;
         EXPECT_EQ(bar->StrengthCountText->text, std::to_string(c.strengthAfter)) << c.what;
         EXPECT_EQ(CountDownShown(bar), c.countDownShown) << c.what;
         EXPECT_EQ(bar->IsTicking(), c.countDownShown) << c.what;
@@ -94,7 +94,7 @@ TEST_F(PropertyDisplayTest, OpeningCatchesTheClockUpForTheTimeTheGameWasClosed) 
 
 TEST_F(PropertyDisplayTest, TheTickCountsDownPaysAPointAndStopsAtTheCap) {
     PlayerData& save = PlayerData::Instance();
-    save.SetItemNum(IT::Strength, 9);
+    save.SetItemNum(PropertyDisplayIT::Strength, 9);
     save.SetStrengthRecoverLT(kNow - 298 * kSecond);
     auto* bar = BuildBar();
     ASSERT_NE(bar, nullptr);
@@ -104,23 +104,23 @@ TEST_F(PropertyDisplayTest, TheTickCountsDownPaysAPointAndStopsAtTheCap) {
     GameClock::nowOverride = kNow + 2 * kSecond;
     Run(1.0f);
     // The last point fills the bar: the clock stops and stands still from now.
-    EXPECT_EQ(save.GetItemNum(IT::Strength), 10);
+    EXPECT_EQ(save.GetItemNum(PropertyDisplayIT::Strength), 10);
     EXPECT_EQ(bar->StrengthCountText->text, "10");
     EXPECT_FALSE(CountDownShown(bar));
     EXPECT_FALSE(bar->IsTicking());
     EXPECT_EQ(save.GetStrengthRecoverLT(), kNow + 2 * kSecond);
     Run(3.0f);
-    EXPECT_EQ(save.GetItemNum(IT::Strength), 10);
+    EXPECT_EQ(save.GetItemNum(PropertyDisplayIT::Strength), 10);
 }
 
 TEST_F(PropertyDisplayTest, SpendingAPointFromTheCapRestartsTheClockAtFiveMinutes) {
     PlayerData& save = PlayerData::Instance();
-    save.SetItemNum(IT::Strength, 10);
+    save.SetItemNum(PropertyDisplayIT::Strength, 10);
     save.SetStrengthRecoverLT(kNow - 86400 * kSecond);
     auto* bar = BuildBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_FALSE(bar->IsTicking());
-    save.ReduceItemNum(IT::Strength, 1);
+    save.ReduceItemNum(PropertyDisplayIT::Strength, 1);
     EXPECT_EQ(bar->StrengthCountText->text, "9");
     EXPECT_TRUE(CountDownShown(bar));
     EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "5:00");
@@ -128,26 +128,26 @@ TEST_F(PropertyDisplayTest, SpendingAPointFromTheCapRestartsTheClockAtFiveMinute
     Run(1.05f);
     EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "4:59");
     // A second spend while the clock runs keeps the step it is in.
-    save.ReduceItemNum(IT::Strength, 1);
+    save.ReduceItemNum(PropertyDisplayIT::Strength, 1);
     EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "4:59");
 }
 
 TEST_F(PropertyDisplayTest, CoinsAndJewelsCountToTheTrueValueAndANewChangeTakesOver) {
     PlayerData& save = PlayerData::Instance();
-    save.SetItemNum(IT::Coin, 100);
-    save.SetItemNum(IT::Jewel, 40);
+    save.SetItemNum(PropertyDisplayIT::Coin, 100);
+    save.SetItemNum(PropertyDisplayIT::Jewel, 40);
     auto* bar = BuildBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->CoinCountText->text, "100");
     EXPECT_EQ(bar->JewelCountText->text, "40");
-    save.AddItemNum(IT::Coin, 900);
-    save.ReduceItemNum(IT::Jewel, 30);
+    save.AddItemNum(PropertyDisplayIT::Coin, 900);
+    save.ReduceItemNum(PropertyDisplayIT::Jewel, 30);
     Run(0.5f);
     const int midCoin = std::stoi(bar->CoinCountText->text);
     EXPECT_GT(midCoin, 100);
     EXPECT_LT(midCoin, 1000);
     // A change in the middle of the count starts from the number on screen and ends on the newest value.
-    save.AddItemNum(IT::Coin, 7);
+    save.AddItemNum(PropertyDisplayIT::Coin, 7);
     Run(0.1f);
     EXPECT_GE(std::stoi(bar->CoinCountText->text), midCoin);
     Run(1.2f);
@@ -157,7 +157,7 @@ TEST_F(PropertyDisplayTest, CoinsAndJewelsCountToTheTrueValueAndANewChangeTakesO
     EXPECT_EQ(bar->jewelCount, 10);
     // Hidden, the bar hears nothing; shown again it reads the save.
     bar->gameObject()->SetActive(false);
-    save.AddItemNum(IT::Coin, 3);
+    save.AddItemNum(PropertyDisplayIT::Coin, 3);
     EXPECT_EQ(bar->CoinCountText->text, "1007");
     bar->Show();
     EXPECT_EQ(bar->CoinCountText->text, "1010");
@@ -165,7 +165,7 @@ TEST_F(PropertyDisplayTest, CoinsAndJewelsCountToTheTrueValueAndANewChangeTakesO
 
 TEST_F(PropertyDisplayTest, WithTheStaminaScreenOpenAStepPaysOnePointNotTwo) {
     PlayerData& save = PlayerData::Instance();
-    save.SetItemNum(IT::Strength, 5);
+    save.SetItemNum(PropertyDisplayIT::Strength, 5);
     save.SetStrengthRecoverLT(kNow - 299 * kSecond);
     auto* bar = BuildBar();
     auto* screen = Build<StrengthControllor>("Strength");
@@ -174,7 +174,7 @@ TEST_F(PropertyDisplayTest, WithTheStaminaScreenOpenAStepPaysOnePointNotTwo) {
     screen->Show();
     GameClock::nowOverride = kNow + kSecond;
     Run(1.05f);
-    EXPECT_EQ(save.GetItemNum(IT::Strength), 6);
+    EXPECT_EQ(save.GetItemNum(PropertyDisplayIT::Strength), 6);
     EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "5:00");
 }
 

@@ -17,7 +17,7 @@
 namespace hl {
 namespace {
 
-using IT = PlayerData::ItemType;
+using RunEndDialogsIT = PlayerData::ItemType;
 constexpr int64_t kDialogSecond = StrengthClock::kTicksPerSecond;
 constexpr int64_t kDialogNow = 638'000'000'000'000'000LL;
 
@@ -69,12 +69,12 @@ TEST_F(RunEndDialogsTest, TheLockNoticeSaysWhetherTheEndlessModeIsOpenAndCloses)
 
 TEST_F(RunEndDialogsTest, TheStaminaScreenCatchesTheClockUpAndCountsToTheNextPoint) {
     PlayerData& save = PlayerData::Instance();
-    save.SetItemNum(IT::Strength, 3);
+    save.SetItemNum(RunEndDialogsIT::Strength, 3);
     save.SetStrengthRecoverLT(kDialogNow - 1000 * kDialogSecond);
     auto* screen = Build<StrengthControllor>("Strength");
     ASSERT_NE(screen, nullptr);
     screen->Show();
-    EXPECT_EQ(save.GetItemNum(IT::Strength), 6);
+    EXPECT_EQ(save.GetItemNum(RunEndDialogsIT::Strength), 6);
     EXPECT_EQ(screen->textStrengthCount->text, "6/10");
     EXPECT_EQ(screen->textRecover->text, "3:20 后恢复1点体力");
     Run(1.05f);
@@ -82,21 +82,21 @@ TEST_F(RunEndDialogsTest, TheStaminaScreenCatchesTheClockUpAndCountsToTheNextPoi
     // The step runs out while the screen is up: a point, and a fresh step.
     screen->countDownTime = 1;
     screen->TickOnce();
-    EXPECT_EQ(save.GetItemNum(IT::Strength), 7);
+    EXPECT_EQ(save.GetItemNum(RunEndDialogsIT::Strength), 7);
     EXPECT_EQ(screen->textRecover->text, "5:00 后恢复1点体力");
     EXPECT_EQ(save.GetStrengthRecoverLT(), kDialogNow);
     // Showing it again with the clock set back an hour adds nothing.
     GameClock::nowOverride = kDialogNow - 3600 * kDialogSecond;
     screen->Show();
-    EXPECT_EQ(save.GetItemNum(IT::Strength), 7);
+    EXPECT_EQ(save.GetItemNum(RunEndDialogsIT::Strength), 7);
     EXPECT_EQ(screen->textRecover->text, "5:00 后恢复1点体力");
 }
 
 TEST_F(RunEndDialogsTest, InTheMenusAPurchaseAddsStaminaAndCloses) {
     PlayerData& save = PlayerData::Instance();
     const RunSettings& s = RunSettings::Instance();
-    save.SetItemNum(IT::Strength, 0);
-    save.SetItemNum(IT::Jewel, s.strengthJewelPrice);
+    save.SetItemNum(RunEndDialogsIT::Strength, 0);
+    save.SetItemNum(RunEndDialogsIT::Jewel, s.strengthJewelPrice);
     auto* screen = Build<StrengthControllor>("Strength");
     ASSERT_NE(screen, nullptr);
     screen->Show();
@@ -104,11 +104,11 @@ TEST_F(RunEndDialogsTest, InTheMenusAPurchaseAddsStaminaAndCloses) {
     EXPECT_NE(screen->textConfirm->text.find(std::to_string(s.strengthJewelPrice)), std::string::npos);
     screen->BuyOnClick();
     screen->CancelOnClick();  // thought better of it
-    EXPECT_EQ(save.GetItemNum(IT::Jewel), s.strengthJewelPrice);
+    EXPECT_EQ(save.GetItemNum(RunEndDialogsIT::Jewel), s.strengthJewelPrice);
     screen->BuyOnClick();
     screen->ConfirmOnClick();
-    EXPECT_EQ(save.GetItemNum(IT::Jewel), 0);
-    EXPECT_EQ(save.GetItemNum(IT::Strength), s.strengthBuyCount);
+    EXPECT_EQ(save.GetItemNum(RunEndDialogsIT::Jewel), 0);
+    EXPECT_EQ(save.GetItemNum(RunEndDialogsIT::Strength), s.strengthBuyCount);
     Run(0.5f);
     EXPECT_FALSE(screen->gameObject()->activeSelf());
 }

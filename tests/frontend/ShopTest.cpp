@@ -17,7 +17,7 @@
 namespace hl {
 namespace {
 
-using IT = PlayerData::ItemType;
+using ShopIT = PlayerData::ItemType;
 
 class ShopTest : public ::testing::Test {
   protected:
@@ -33,7 +33,7 @@ class ShopTest : public ::testing::Test {
         shop_->Init();
         shop_->Show();
     }
-    int Find(IT item) const {
+    int Find(ShopIT item) const {
         for (size_t i = 0; i < shop_->offers.size(); ++i)
             if (shop_->offers[i].item == item) return static_cast<int>(i);
         return -1;
@@ -47,9 +47,9 @@ class ShopTest : public ::testing::Test {
 TEST_F(ShopTest, SellsStaminaAndTheTableOffersAtTheirPrices) {
     const RunSettings& s = RunSettings::Instance();
     ASSERT_EQ(shop_->offers.size(), s.shopOffers.size() + 1);
-    EXPECT_EQ(shop_->offers[0].item, IT::Strength);
+    EXPECT_EQ(shop_->offers[0].item, ShopIT::Strength);
     EXPECT_EQ(shop_->offers[0].jewelPrice, s.strengthJewelPrice);
-    for (IT item : {IT::Coin, IT::ProtectShield, IT::FlyBomb, IT::BulletTime}) EXPECT_GE(Find(item), 0);
+    for (ShopIT item : {ShopIT::Coin, ShopIT::ProtectShield, ShopIT::FlyBomb, ShopIT::BulletTime}) EXPECT_GE(Find(item), 0);
     GameObject* row = shop_->gameObject()->FindDeep("Row1");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->FindDeep("Price")->GetComponent<UiLabel>()->text, std::to_string(shop_->offers[1].jewelPrice));
@@ -58,18 +58,18 @@ TEST_F(ShopTest, SellsStaminaAndTheTableOffersAtTheirPrices) {
 TEST_F(ShopTest, APurchaseIsConfirmedPaidReceivedAndSavedOrChangesNothing) {
     struct Case {
         const char* what;
-        IT item;
+        ShopIT item;
         int jewels;
         bool confirm;
         bool bought;
         const char* hintStart;
     };
     const Case cases[] = {
-        {"coins, enough jewels, confirmed", IT::Coin, 100, true, true, "购买成功"},
-        {"a shield, exactly the price, confirmed", IT::ProtectShield, -1, true, true, "购买成功"},
-        {"stamina, enough jewels, cancelled", IT::Strength, 100, false, false, "用钻石购买"},
-        {"a bomb strike, one jewel short", IT::FlyBomb, -2, true, false, "钻石不足"},
-        {"slow motion, no jewels", IT::BulletTime, 0, true, false, "钻石不足"},
+        {"coins, enough jewels, confirmed", ShopIT::Coin, 100, true, true, "购买成功"},
+        {"a shield, exactly the price, confirmed", ShopIT::ProtectShield, -1, true, true, "购买成功"},
+        {"stamina, enough jewels, cancelled", ShopIT::Strength, 100, false, false, "用钻石购买"},
+        {"a bomb strike, one jewel short", ShopIT::FlyBomb, -2, true, false, "钻石不足"},
+        {"slow motion, no jewels", ShopIT::BulletTime, 0, true, false, "钻石不足"},
     };
     for (const Case& c : cases) {
         PlayerData& save = PlayerData::Instance();
@@ -78,7 +78,7 @@ TEST_F(ShopTest, APurchaseIsConfirmedPaidReceivedAndSavedOrChangesNothing) {
         const ShopControllor::Offer offer = shop_->offers[index];
         // -1: exactly the price; -2: one short.
         const int jewels = c.jewels == -1 ? offer.jewelPrice : c.jewels == -2 ? offer.jewelPrice - 1 : c.jewels;
-        save.SetItemNum(IT::Jewel, jewels);
+        save.SetItemNum(ShopIT::Jewel, jewels);
         save.SetItemNum(c.item, 3);
         ASSERT_TRUE(save.SaveData());
         shop_->Show();
@@ -94,27 +94,27 @@ TEST_F(ShopTest, APurchaseIsConfirmedPaidReceivedAndSavedOrChangesNothing) {
 
         const int jewelsAfter = c.bought ? jewels - offer.jewelPrice : jewels;
         const int itemAfter = c.bought ? 3 + offer.count : 3;
-        EXPECT_EQ(save.GetItemNum(IT::Jewel), jewelsAfter) << c.what;
+        EXPECT_EQ(save.GetItemNum(ShopIT::Jewel), jewelsAfter) << c.what;
         EXPECT_EQ(save.GetItemNum(c.item), itemAfter) << c.what;
         EXPECT_EQ(shop_->textJewel->text, std::to_string(jewelsAfter)) << c.what;
         // What the save file holds is the same: the purchase went out in the one write.
         PlayerData::ResetInstance();
-        EXPECT_EQ(PlayerData::Instance().GetItemNum(IT::Jewel), jewelsAfter) << c.what;
+        EXPECT_EQ(PlayerData::Instance().GetItemNum(ShopIT::Jewel), jewelsAfter) << c.what;
         EXPECT_EQ(PlayerData::Instance().GetItemNum(c.item), itemAfter) << c.what;
     }
 }
 
 TEST_F(ShopTest, AConfirmationWithoutAChosenOfferOrWhileClosedDoesNothing) {
     PlayerData& save = PlayerData::Instance();
-    save.SetItemNum(IT::Jewel, 100);
+    save.SetItemNum(ShopIT::Jewel, 100);
     shop_->ConfirmOnClick();
-    EXPECT_EQ(save.GetItemNum(IT::Jewel), 100);
+    EXPECT_EQ(save.GetItemNum(ShopIT::Jewel), 100);
     shop_->BuyOnClick(99);
     EXPECT_EQ(shop_->pending, -1);
     shop_->BuyOnClick(1);
     shop_->Hide();
     shop_->ConfirmOnClick();
-    EXPECT_EQ(save.GetItemNum(IT::Jewel), 100);
+    EXPECT_EQ(save.GetItemNum(ShopIT::Jewel), 100);
 }
 
 }  // namespace

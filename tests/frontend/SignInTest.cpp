@@ -35,7 +35,7 @@ namespace hl {
 namespace {
 
 using T = UISceneModuleType;
-using IT = PlayerData::ItemType;
+using SignInIT = PlayerData::ItemType;
 constexpr int64_t kHour = 3600 * GameClock::kTicksPerSecond;
 const int64_t kSignInNow = *GameClock::FromDate({2027, 5, 4, 20, 0, 0});
 
@@ -134,7 +134,7 @@ TEST_F(SignInTest, TheCalendarLaysOutSevenDaysWithTheClaimedOnesMarkedAndTheNext
 TEST_F(SignInTest, AClaimPaysTheDayOnceStoresItAndSavesAtOnce) {
     Build();  // first start: never signed in
     PlayerData& save = PlayerData::Instance();
-    const int coins = save.GetItemNum(IT::Coin);
+    const int coins = save.GetItemNum(SignInIT::Coin);
     const int day1 = SignInData::Instance().GetRewardCountArr(1)[0];
     signIn_->SignInOnClick();
     signIn_->SignInOnClick();  // a second press while the box is up
@@ -149,10 +149,10 @@ TEST_F(SignInTest, AClaimPaysTheDayOnceStoresItAndSavesAtOnce) {
     EXPECT_EQ(ui_->curBoxType, T::MainInterface);
     EXPECT_EQ(ButtonText(), "已签到");
     EXPECT_TRUE(signIn_->Item(1)->geted());
-    EXPECT_EQ(save.GetItemNum(IT::Coin), coins + day1);
+    EXPECT_EQ(save.GetItemNum(SignInIT::Coin), coins + day1);
     // Already on disk, without any later save.
     PlayerData& disk = Reloaded();
-    EXPECT_EQ(disk.GetItemNum(IT::Coin), coins + day1);
+    EXPECT_EQ(disk.GetItemNum(SignInIT::Coin), coins + day1);
     EXPECT_EQ(disk.GetSignInTimes(), 1);
     EXPECT_EQ(disk.GetLastSignInDate(), GameClock::FormatDateTime(kSignInNow));
     int reports = 0;
@@ -179,8 +179,8 @@ TEST_F(SignInTest, TheNextArrivalFollowsTheClock) {
     for (const Case& c : cases) {
         PlayerData::ResetInstance();
         Store(c.stored, kSignInNow - c.hoursAgo * kHour);
-        const int jewels = PlayerData::Instance().GetItemNum(IT::Jewel);
-        const int coins = PlayerData::Instance().GetItemNum(IT::Coin);
+        const int jewels = PlayerData::Instance().GetItemNum(SignInIT::Jewel);
+        const int coins = PlayerData::Instance().GetItemNum(SignInIT::Coin);
         Build();
         EXPECT_EQ(!GlobalConst::IsSignIn, c.open) << c.what;
         EXPECT_EQ(ButtonText(), c.open ? "签到" : "已签到") << c.what;
@@ -188,8 +188,8 @@ TEST_F(SignInTest, TheNextArrivalFollowsTheClock) {
         PlayerData& save = PlayerData::Instance();
         if (!c.open) {
             EXPECT_EQ(save.GetSignInTimes(), c.stored) << c.what;
-            EXPECT_EQ(save.GetItemNum(IT::Jewel), jewels) << c.what;
-            EXPECT_EQ(save.GetItemNum(IT::Coin), coins) << c.what;
+            EXPECT_EQ(save.GetItemNum(SignInIT::Jewel), jewels) << c.what;
+            EXPECT_EQ(save.GetItemNum(SignInIT::Coin), coins) << c.what;
             EXPECT_FALSE(box_->shown()) << c.what;
             continue;
         }
@@ -228,7 +228,7 @@ TEST_F(SignInTest, DaySevenGrantsTheWeaponAndTheCharacterOrTheirSubstitutesWhenH
         save.SetModelState(c.models);
         save.SetWeaponState(c.weapons);
         Store(6, kSignInNow - 26 * kHour);
-        const int coins = save.GetItemNum(IT::Coin), jewels = save.GetItemNum(IT::Jewel);
+        const int coins = save.GetItemNum(SignInIT::Coin), jewels = save.GetItemNum(SignInIT::Jewel);
         Build();
         // The card shows what the claim will pay.
         SignInItem* card = signIn_->Item(7);
@@ -247,12 +247,12 @@ TEST_F(SignInTest, DaySevenGrantsTheWeaponAndTheCharacterOrTheirSubstitutesWhenH
         int coinGain = 0, jewelGain = 0;  // what the substitutes should have paid
         for (const auto& [r, given] : {std::pair{weapon, c.weaponGiven}, std::pair{hero, c.heroGiven}}) {
             if (given) continue;
-            const IT item = RewardData::Instance().GetItemType(r.rewardId);
-            if (item == IT::Coin) coinGain += r.count;
-            if (item == IT::Jewel) jewelGain += r.count;
+            const SignInIT item = RewardData::Instance().GetItemType(r.rewardId);
+            if (item == SignInIT::Coin) coinGain += r.count;
+            if (item == SignInIT::Jewel) jewelGain += r.count;
         }
-        EXPECT_EQ(save.GetItemNum(IT::Coin) - coins, coinGain) << c.what;
-        EXPECT_EQ(save.GetItemNum(IT::Jewel) - jewels, jewelGain) << c.what;
+        EXPECT_EQ(save.GetItemNum(SignInIT::Coin) - coins, coinGain) << c.what;
+        EXPECT_EQ(save.GetItemNum(SignInIT::Jewel) - jewels, jewelGain) << c.what;
         if (c.heroGiven) {
             EXPECT_NE(box_->textRewardHint->text.find(ModelData::Instance().GetName(hero.grantId) + "x1"),
                       std::string::npos)

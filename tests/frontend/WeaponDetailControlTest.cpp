@@ -30,11 +30,11 @@
 namespace hl {
 namespace {
 
-using IT = PlayerData::ItemType;
+using WeaponDetailControlIT = PlayerData::ItemType;
 
 // Pistols (3 levels, coins), a rifle (unlocked for coins, levelled for jewels and for "Gold", which is
 // paid in jewels), a laser unlocked for jewels whose level 3 row is missing, and a hidden type.
-constexpr const char* kTable =
+constexpr const char* kWeaponDetailControlTable =
     "ID,weaponName,weaponItemName,weaponPrefabName,bulletPrefabName,bulletSpeed,isCanHoldToFire,coolTime,damage,"
     "addBulletCount,weaponInfo,maxLevel,critical,upgradeCost,upgradeCostType,zhaohuanCost,zhaohuanCostType,Desc,"
     "spriteName,SoundName,UseBulletCount,BulletThroughNum,QuickClickFireReducePercent,IsShow\r\n"
@@ -55,7 +55,7 @@ class WeaponDetailTest : public ::testing::Test {
         PlayerPrefs::Reload();
         PlayerData::ResetInstance();
         WeaponData::ResetInstance();
-        ASSERT_TRUE(WeaponData::Instance().InitDataFromText(kTable, "Data/WeaponData"));
+        ASSERT_TRUE(WeaponData::Instance().InitDataFromText(kWeaponDetailControlTable, "Data/WeaponData"));
         GlobalConst::ResetForTests();
         QualitySetting::Force(DeviceQualityLevel::Low);
         RegisterComponentTypes();
@@ -73,9 +73,9 @@ class WeaponDetailTest : public ::testing::Test {
         PlayerData& save = PlayerData::Instance();
         save.SetWeaponState(owned);
         save.SetEquipWeaponState(equipped);
-        save.SetItemNum(IT::Coin, coins);
-        save.SetItemNum(IT::Jewel, jewels);
-        save.SetItemNum(IT::BulletCount, 50);
+        save.SetItemNum(WeaponDetailControlIT::Coin, coins);
+        save.SetItemNum(WeaponDetailControlIT::Jewel, jewels);
+        save.SetItemNum(WeaponDetailControlIT::BulletCount, 50);
         EXPECT_TRUE(save.SaveData());
         GameObject* go = Templates::Instantiate("WeaponDetail");
         EXPECT_NE(go, nullptr);
@@ -249,7 +249,7 @@ TEST_F(WeaponDetailTest, UnlockAndUpgradePayTheirCurrencyInOneSaveOrChangeNothin
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Build(c.owned, {c.owned[0]}, c.coins, c.jewels));
         TurnTo(c.index);
-        const int bullets = PlayerData::Instance().GetItemNum(IT::BulletCount);
+        const int bullets = PlayerData::Instance().GetItemNum(WeaponDetailControlIT::BulletCount);
         if (c.unlock) screen_->ZhaohuanOnClick();
         else screen_->UpgradeOnClick();
         EXPECT_EQ(screen_->weaponAllState[c.index], c.idAfter);
@@ -258,8 +258,8 @@ TEST_F(WeaponDetailTest, UnlockAndUpgradePayTheirCurrencyInOneSaveOrChangeNothin
         // What the save file holds, read afresh.
         PlayerData::ResetInstance();
         PlayerData& save = PlayerData::Instance();
-        EXPECT_EQ(save.GetItemNum(IT::Coin), c.coinsAfter);
-        EXPECT_EQ(save.GetItemNum(IT::Jewel), c.jewelsAfter);
+        EXPECT_EQ(save.GetItemNum(WeaponDetailControlIT::Coin), c.coinsAfter);
+        EXPECT_EQ(save.GetItemNum(WeaponDetailControlIT::Jewel), c.jewelsAfter);
         const std::vector<int> owned = save.GetWeaponState();
         const int type = c.idAfter / 100;
         int ownedOfType = type * 100;
@@ -268,7 +268,7 @@ TEST_F(WeaponDetailTest, UnlockAndUpgradePayTheirCurrencyInOneSaveOrChangeNothin
         EXPECT_EQ(ownedOfType, c.idAfter);
         // An unlock equips the new weapon and brings its bullets.
         EXPECT_EQ(save.IsEquipWeapon(c.idAfter), unlocked || c.idAfter / 100 == 1 || c.owned[0] / 100 == type);
-        EXPECT_EQ(save.GetItemNum(IT::BulletCount),
+        EXPECT_EQ(save.GetItemNum(WeaponDetailControlIT::BulletCount),
                   bullets + (unlocked ? WeaponData::Instance().GetAddBulletCount(c.idAfter) : 0));
         GameObject::DestroyImmediate(screen_->gameObject());
         screen_ = nullptr;
@@ -296,7 +296,7 @@ TEST_F(WeaponDetailTest, ButtonsShowUnlockUpgradeOrTheTopLevelWithThePriceInItsG
         GameObject* group = s.coinGroup ? screen_->coinPrice : screen_->jewelPrice;
         EXPECT_EQ(group->FindDeep("Count")->GetComponent<UiLabel>()->text, s.price);
     }
-    PlayerData::Instance().SetItemNum(IT::Coin, 200);
+    PlayerData::Instance().SetItemNum(WeaponDetailControlIT::Coin, 200);
     TurnTo(0);
     screen_->UpgradeOnClick();
     EXPECT_EQ(screen_->titleText->text, "手枪 3级");
@@ -311,7 +311,7 @@ TEST_F(WeaponDetailTest, ADoubleTapUpgradesOnceWhenTheSecondStepIsUnaffordable) 
     screen_->UpgradeOnClick();
     screen_->UpgradeOnClick();
     EXPECT_EQ(screen_->weaponId, 102);
-    EXPECT_EQ(PlayerData::Instance().GetItemNum(IT::Coin), 150);
+    EXPECT_EQ(PlayerData::Instance().GetItemNum(WeaponDetailControlIT::Coin), 150);
     PlayerData::ResetInstance();
     EXPECT_EQ(PlayerData::Instance().GetWeaponState(), (std::vector<int>{102}));
     EXPECT_EQ(PlayerData::Instance().GetEquipWeaponState(), (std::vector<int>{102}));  // equipment follows
@@ -374,7 +374,7 @@ TEST_F(WeaponDetailTest, AMissingLevelRowIsNamedAndTheLastGoodNumbersStay) {
     // Its upgrade would lead to the missing row: refused, nothing paid.
     screen_->UpgradeOnClick();
     EXPECT_EQ(screen_->weaponId, 302);
-    EXPECT_EQ(PlayerData::Instance().GetItemNum(IT::Coin), 5000);
+    EXPECT_EQ(PlayerData::Instance().GetItemNum(WeaponDetailControlIT::Coin), 5000);
     EXPECT_TRUE(log.Contains(Log::Level::Error, "cannot be upgraded"));
 }
 

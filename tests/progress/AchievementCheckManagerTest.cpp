@@ -21,8 +21,8 @@ namespace hl {
 namespace {
 
 using AT = AchievementType;
-using State = AchievementCheckManager::GetState;
-using Item = PlayerData::ItemType;
+using AchievementCheckManagerState = AchievementCheckManager::GetState;
+using AchievementCheckManagerItem = PlayerData::ItemType;
 
 // Slot k holds type k + 1; goals 10, 20, 30 (times 100 for the endless score). Kills, items used and
 // coins add up; the rest replace the progress. Rewards: level x 100 coins and level jewels.
@@ -104,15 +104,15 @@ TEST_F(AchievementCheckManagerTest, ReportsAddUpOrReplaceAndStopAtTheGoal) {
 }
 
 TEST_F(AchievementCheckManagerTest, ClaimsWalkTheChainAndTheThirdFinishesTheSlot) {
-    const int coins = Save().GetItemNum(Item::Coin);
-    const int jewels = Save().GetItemNum(Item::Jewel);
+    const int coins = Save().GetItemNum(AchievementCheckManagerItem::Coin);
+    const int jewels = Save().GetItemNum(AchievementCheckManagerItem::Jewel);
     Checker().Check(AT::Kill_Zombie, 15);
-    EXPECT_EQ(Checker().StateOf(Slot(AT::Kill_Zombie)), State::NowGet);
+    EXPECT_EQ(Checker().StateOf(Slot(AT::Kill_Zombie)), AchievementCheckManagerState::NowGet);
     ASSERT_TRUE(Claim(AT::Kill_Zombie));
     // Cumulative: the level-2 slot keeps all fifteen kills and needs five more.
     EXPECT_EQ(Id(AT::Kill_Zombie), 2);
     EXPECT_FLOAT_EQ(Progress(AT::Kill_Zombie), 15.0f);
-    EXPECT_EQ(Checker().StateOf(Slot(AT::Kill_Zombie)), State::BeforeGet);
+    EXPECT_EQ(Checker().StateOf(Slot(AT::Kill_Zombie)), AchievementCheckManagerState::BeforeGet);
     Checker().Check(AT::Kill_Zombie, 5);
     ASSERT_TRUE(Claim(AT::Kill_Zombie));
     EXPECT_EQ(Id(AT::Kill_Zombie), 3);
@@ -120,20 +120,20 @@ TEST_F(AchievementCheckManagerTest, ClaimsWalkTheChainAndTheThirdFinishesTheSlot
     EXPECT_FLOAT_EQ(Progress(AT::Kill_Zombie), 60.0f);
     ASSERT_TRUE(Claim(AT::Kill_Zombie));
     EXPECT_EQ(Save().GetAchievementAreadyIsGet(Slot(AT::Kill_Zombie)), 3);
-    EXPECT_EQ(Checker().StateOf(Slot(AT::Kill_Zombie)), State::AfterGet);
-    EXPECT_EQ(Save().GetItemNum(Item::Coin), coins + 100 + 200 + 300);
-    EXPECT_EQ(Save().GetItemNum(Item::Jewel), jewels + 1 + 2 + 3);
+    EXPECT_EQ(Checker().StateOf(Slot(AT::Kill_Zombie)), AchievementCheckManagerState::AfterGet);
+    EXPECT_EQ(Save().GetItemNum(AchievementCheckManagerItem::Coin), coins + 100 + 200 + 300);
+    EXPECT_EQ(Save().GetItemNum(AchievementCheckManagerItem::Jewel), jewels + 1 + 2 + 3);
     // Finished for good: reports and claims leave it alone.
     Save().SetAchievementCurrentNum(Slot(AT::Kill_Zombie), 5.0f);
     Checker().Check(AT::Kill_Zombie, 100);
     EXPECT_FLOAT_EQ(Progress(AT::Kill_Zombie), 5.0f);
     EXPECT_FALSE(Claim(AT::Kill_Zombie));
-    EXPECT_EQ(Save().GetItemNum(Item::Coin), coins + 600);
+    EXPECT_EQ(Save().GetItemNum(AchievementCheckManagerItem::Coin), coins + 600);
 }
 
 TEST_F(AchievementCheckManagerTest, AClaimPaysOnceAndIsOnDiskAtOnce) {
     Checker().Check(AT::Use_Prop, 10);
-    const int coins = Save().GetItemNum(Item::Coin);
+    const int coins = Save().GetItemNum(AchievementCheckManagerItem::Coin);
     const int slot = Slot(AT::Use_Prop);
     const int shown = Id(AT::Use_Prop);
     EXPECT_TRUE(Checker().Claim(slot, shown));
@@ -141,10 +141,10 @@ TEST_F(AchievementCheckManagerTest, AClaimPaysOnceAndIsOnDiskAtOnce) {
     EXPECT_FALSE(Checker().Claim(slot, shown));
     // Not claimable yet: nothing.
     EXPECT_FALSE(Claim(AT::Kill_Boss));
-    EXPECT_EQ(Save().GetItemNum(Item::Coin), coins + 100);
+    EXPECT_EQ(Save().GetItemNum(AchievementCheckManagerItem::Coin), coins + 100);
     // One write holds both the reward and the slot's move.
     PlayerData::ResetInstance();
-    EXPECT_EQ(Save().GetItemNum(Item::Coin), coins + 100);
+    EXPECT_EQ(Save().GetItemNum(AchievementCheckManagerItem::Coin), coins + 100);
     EXPECT_EQ(Save().GetAchievementIds()[static_cast<size_t>(slot)], shown + 1);
 }
 
@@ -224,7 +224,7 @@ TEST_F(AchievementCheckManagerTest, AnIdMissingFromTheTableIsLoggedAndNeverClaim
     Checker().Init();
     EXPECT_TRUE(log.Contains(Log::Level::Error, "achievement 99, which is not a row of Data/AchievementData"));
     Save().SetAchievementCurrentNum(12, 1000.0f);
-    EXPECT_EQ(Checker().StateOf(12), State::BeforeGet);
+    EXPECT_EQ(Checker().StateOf(12), AchievementCheckManagerState::BeforeGet);
     EXPECT_FALSE(Checker().Claim(12, 99));
 }
 
@@ -234,11 +234,11 @@ TEST_F(AchievementCheckManagerTest, AnUnpayableRewardIsLoggedAndTheRestIsPaid) {
     text.replace(text.find(row), row.size(), "1,t1,icon,d,1,True,1,10,1|77,100|1");
     ASSERT_TRUE(AchievementData::Instance().InitDataFromText(text, "Data/AchievementData"));
     Checker().Check(AT::Kill_Zombie, 10);
-    const int coins = Save().GetItemNum(Item::Coin);
+    const int coins = Save().GetItemNum(AchievementCheckManagerItem::Coin);
     Log::Capture log;
     ASSERT_TRUE(Claim(AT::Kill_Zombie));
     EXPECT_TRUE(log.Contains(Log::Level::Error, "reward 77"));
-    EXPECT_EQ(Save().GetItemNum(Item::Coin), coins + 100);
+    EXPECT_EQ(Save().GetItemNum(AchievementCheckManagerItem::Coin), coins + 100);
     EXPECT_EQ(Id(AT::Kill_Zombie), 2);
 }
 

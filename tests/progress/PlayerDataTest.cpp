@@ -24,7 +24,7 @@ namespace hl {
 namespace {
 namespace fs = std::filesystem;
 using Json = PlayerData::Json;
-using Item = PlayerData::ItemType;
+using PlayerDataItem = PlayerData::ItemType;
 
 constexpr const char* kKey = "testkey1";
 
@@ -77,13 +77,13 @@ TEST_F(PlayerDataTest, FirstStartCopiesTheDefaultsAtOnce) {
     ASSERT_TRUE(fs::exists(SaveFile()));
     EXPECT_EQ(ReadSave(), defaults_);
     const int coins = defaults_["Item"]["Coin"].get<int>();
-    EXPECT_EQ(data.GetItemNum(Item::Coin), coins);
+    EXPECT_EQ(data.GetItemNum(PlayerDataItem::Coin), coins);
 
-    data.AddItemNum(Item::Coin, 5);
+    data.AddItemNum(PlayerDataItem::Coin, 5);
     ASSERT_TRUE(data.SaveData());
     PlayerData& next = Reload();
     EXPECT_EQ(next.loadSource(), PlayerData::LoadSource::SaveFile);
-    EXPECT_EQ(next.GetItemNum(Item::Coin), coins + 5);
+    EXPECT_EQ(next.GetItemNum(PlayerDataItem::Coin), coins + 5);
 }
 
 TEST_F(PlayerDataTest, DefaultDocumentHoldsEveryKeyWithSensibleStart) {
@@ -109,10 +109,10 @@ TEST_F(PlayerDataTest, DefaultDocumentHoldsEveryKeyWithSensibleStart) {
     EXPECT_TRUE(data.GetSoundState());
     EXPECT_TRUE(data.GetMusicState());
     EXPECT_FLOAT_EQ(data.GetSoundVolume(), 1.0f);
-    EXPECT_GT(data.GetItemNum(Item::Coin), 0);
-    EXPECT_GT(data.GetItemNum(Item::Strength), 0);
+    EXPECT_GT(data.GetItemNum(PlayerDataItem::Coin), 0);
+    EXPECT_GT(data.GetItemNum(PlayerDataItem::Strength), 0);
     for (int t = 0; t <= 19; ++t) {
-        if (t != static_cast<int>(Item::Weapon)) data.GetItemNum(static_cast<Item>(t));
+        if (t != static_cast<int>(PlayerDataItem::Weapon)) data.GetItemNum(static_cast<PlayerDataItem>(t));
     }
     for (const char* key : {"HuaFeiAmount", "HistoricHuaFeiAmount", "PhoneNumber", "LastSmashDate",
                             "SmashRecoverTick", "UseSmashTime", "IsAdPayVersion", "PlayFingerGuide",
@@ -130,8 +130,8 @@ TEST_F(PlayerDataTest, AccessorsStoreAndReadBackEveryKey) {
         std::function<void(PlayerData&)> check;
     };
     const std::vector<Row> rows = {
-        {"Item", [](PlayerData& d) { d.SetItemNum(Item::Jewel, 77); },
-         [](PlayerData& d) { EXPECT_EQ(d.GetItemNum(Item::Jewel), 77); }},
+        {"Item", [](PlayerData& d) { d.SetItemNum(PlayerDataItem::Jewel, 77); },
+         [](PlayerData& d) { EXPECT_EQ(d.GetItemNum(PlayerDataItem::Jewel), 77); }},
         {"Item by name", [](PlayerData& d) { d.SetItemNum("Ganoderma", 3); },
          [](PlayerData& d) { EXPECT_EQ(d.GetItemNum("Ganoderma"), 3); }},
         {"SelectedModel", [](PlayerData& d) { d.SetSelectedModel(305); },
@@ -330,11 +330,11 @@ TEST_F(PlayerDataTest, NumbersBeyondThirtyTwoBitsReadClampedToTheLimit) {
         });
         PlayerData& data = Reload();
         Log::Capture log;
-        EXPECT_EQ(data.GetItemNum(Item::Coin), c.expected);
+        EXPECT_EQ(data.GetItemNum(PlayerDataItem::Coin), c.expected);
         EXPECT_EQ(data.GetForeverDoubleCoin(), c.expected);
         EXPECT_EQ(log.Contains(Log::Level::Error, "beyond the 32-bit range"), c.logged);
-        data.AddItemNum(Item::Coin, 5);
-        EXPECT_EQ(data.GetItemNum(Item::Coin), c.expected == kMin ? kMin + 5 : kMax);
+        data.AddItemNum(PlayerDataItem::Coin, 5);
+        EXPECT_EQ(data.GetItemNum(PlayerDataItem::Coin), c.expected == kMin ? kMin + 5 : kMax);
         ASSERT_TRUE(data.SaveData());
         EXPECT_EQ(ReadSave()["Item"]["Coin"], c.expected == kMin ? kMin + 5 : kMax);
     }
@@ -342,23 +342,23 @@ TEST_F(PlayerDataTest, NumbersBeyondThirtyTwoBitsReadClampedToTheLimit) {
 
 TEST_F(PlayerDataTest, ItemOperationsAndTheirErrors) {
     PlayerData& data = PlayerData::Instance();
-    data.SetItemNum(Item::FlyBomb, 4);
-    data.AddItemNum(Item::FlyBomb, 3);
-    EXPECT_EQ(data.GetItemNum(Item::FlyBomb), 7);
+    data.SetItemNum(PlayerDataItem::FlyBomb, 4);
+    data.AddItemNum(PlayerDataItem::FlyBomb, 3);
+    EXPECT_EQ(data.GetItemNum(PlayerDataItem::FlyBomb), 7);
     data.ReduceItemNum("FlyBomb", 10);  // no lower bound: callers check the stock
-    EXPECT_EQ(data.GetItemNum(Item::FlyBomb), -3);
+    EXPECT_EQ(data.GetItemNum(PlayerDataItem::FlyBomb), -3);
 
-    data.SetItemNum(Item::Score, 2147483000);
-    data.AddItemNum(Item::Score, 1000);  // stops at the limit instead of wrapping round
-    EXPECT_EQ(data.GetItemNum(Item::Score), 2147483647);
+    data.SetItemNum(PlayerDataItem::Score, 2147483000);
+    data.AddItemNum(PlayerDataItem::Score, 1000);  // stops at the limit instead of wrapping round
+    EXPECT_EQ(data.GetItemNum(PlayerDataItem::Score), 2147483647);
 
     Log::Capture log;
-    EXPECT_EQ(data.GetItemNum(Item::Weapon), 0);
+    EXPECT_EQ(data.GetItemNum(PlayerDataItem::Weapon), 0);
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Error Type : Weapon"));
-    data.SetItemNum(Item::Weapon, 5);
-    data.AddItemNum(Item::Weapon, 5);
+    data.SetItemNum(PlayerDataItem::Weapon, 5);
+    data.AddItemNum(PlayerDataItem::Weapon, 5);
     EXPECT_FALSE(data.miniJsonData["Item"].contains("Weapon"));
-    EXPECT_EQ(data.GetItemNum(static_cast<Item>(42)), 0);
+    EXPECT_EQ(data.GetItemNum(static_cast<PlayerDataItem>(42)), 0);
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Error Type : 42"));
     EXPECT_EQ(data.GetItemNum("NoSuchItem"), 0);
     data.SetItemNum("NoSuchItem", 1);
@@ -369,20 +369,20 @@ TEST_F(PlayerDataTest, ItemOperationsAndTheirErrors) {
 TEST_F(PlayerDataTest, ItemChangesRaiseTheirEvents) {
     PlayerData& data = PlayerData::Instance();
     struct Case {
-        Item type;
+        PlayerDataItem type;
         hl::Event<int>* event;  // null: no event
     };
     const Case cases[] = {
-        {Item::Coin, &data.CoinChangeEvent},
-        {Item::Jewel, &data.JewelChangeEvent},
-        {Item::Strength, &data.StrengthChangeEvent},
-        {Item::ProtectShield, &data.ProtectSheildChangeEvent},
-        {Item::FlyBomb, &data.FlyBombChangeEvent},
-        {Item::BulletTime, &data.BulletTimeChangeEvent},
-        {Item::ColorEgg, &data.EggChangeEvent},
-        {Item::Score, nullptr},
-        {Item::Apple, nullptr},
-        {Item::BulletCount, nullptr},
+        {PlayerDataItem::Coin, &data.CoinChangeEvent},
+        {PlayerDataItem::Jewel, &data.JewelChangeEvent},
+        {PlayerDataItem::Strength, &data.StrengthChangeEvent},
+        {PlayerDataItem::ProtectShield, &data.ProtectSheildChangeEvent},
+        {PlayerDataItem::FlyBomb, &data.FlyBombChangeEvent},
+        {PlayerDataItem::BulletTime, &data.BulletTimeChangeEvent},
+        {PlayerDataItem::ColorEgg, &data.EggChangeEvent},
+        {PlayerDataItem::Score, nullptr},
+        {PlayerDataItem::Apple, nullptr},
+        {PlayerDataItem::BulletCount, nullptr},
     };
     std::vector<std::pair<int, int>> seen;  // (event index, value)
     int owner = 0;
@@ -403,7 +403,7 @@ TEST_F(PlayerDataTest, ItemChangesRaiseTheirEvents) {
     }
     data.ClearChangeEvents();
     seen.clear();
-    data.SetItemNum(Item::Coin, 1);
+    data.SetItemNum(PlayerDataItem::Coin, 1);
     EXPECT_TRUE(seen.empty());
 }
 
@@ -615,7 +615,7 @@ TEST_F(PlayerDataTest, UnknownKeysAreCarriedThrough) {
         d["Note"] = "第二版";
     });
     PlayerData& data = PlayerData::Instance();
-    data.AddItemNum(Item::Coin, 1);
+    data.AddItemNum(PlayerDataItem::Coin, 1);
     ASSERT_TRUE(data.SaveData());
     const Json saved = ReadSave();
     EXPECT_EQ(saved["FutureFeature"], Json::parse(R"({"a":[1,2.5,"x"],"b":null})"));
@@ -661,15 +661,15 @@ TEST_F(PlayerDataTest, UnreadableSaveIsKeptAsideAndPlayStartsFromTheDefaults) {
         PlayerData& data = Reload();
         EXPECT_EQ(data.loadSource(), PlayerData::LoadSource::DefaultsAfterUnreadableSave);
         EXPECT_TRUE(log.Contains(Log::Level::Error, "could not be read"));
-        EXPECT_EQ(data.GetItemNum(Item::Coin), defaults_["Item"]["Coin"].get<int>());
+        EXPECT_EQ(data.GetItemNum(PlayerDataItem::Coin), defaults_["Item"]["Coin"].get<int>());
         const fs::path aside = SaveFile().string() + ".broken-1";
         EXPECT_EQ(ReadRaw(aside), original);
         // Play goes on and saves; the set-aside file stays untouched.
-        data.AddItemNum(Item::Coin, 2);
+        data.AddItemNum(PlayerDataItem::Coin, 2);
         ASSERT_TRUE(data.SaveData());
         ASSERT_TRUE(data.SaveData());
         EXPECT_EQ(ReadRaw(aside), original);
-        EXPECT_EQ(Reload().GetItemNum(Item::Coin), defaults_["Item"]["Coin"].get<int>() + 2);
+        EXPECT_EQ(Reload().GetItemNum(PlayerDataItem::Coin), defaults_["Item"]["Coin"].get<int>() + 2);
     }
 }
 
@@ -687,14 +687,14 @@ TEST_F(PlayerDataTest, BothCopiesUnreadableAreBothKept) {
 TEST_F(PlayerDataTest, InterruptedWritesLeaveAReadableSave) {
     {
         PlayerData& data = PlayerData::Instance();
-        data.SetItemNum(Item::Coin, 111);
+        data.SetItemNum(PlayerDataItem::Coin, 111);
         ASSERT_TRUE(data.SaveData());
-        data.SetItemNum(Item::Coin, 222);
+        data.SetItemNum(PlayerDataItem::Coin, 222);
         ASSERT_TRUE(data.SaveData());  // the 111 copy is now the backup
     }
     // A process that died while writing: a stale temporary file beside the save.
     WriteRaw(SaveFile().string() + ".tmp", "half a line");
-    EXPECT_EQ(Reload().GetItemNum(Item::Coin), 222);
+    EXPECT_EQ(Reload().GetItemNum(PlayerDataItem::Coin), 222);
     EXPECT_EQ(PlayerData::Instance().loadSource(), PlayerData::LoadSource::SaveFile);
     ASSERT_TRUE(PlayerData::Instance().SaveData());
     EXPECT_FALSE(fs::exists(SaveFile().string() + ".tmp"));
@@ -704,7 +704,7 @@ TEST_F(PlayerDataTest, InterruptedWritesLeaveAReadableSave) {
     WriteRaw(SaveFile(), full.substr(0, full.size() / 2));
     PlayerData& data = Reload();
     EXPECT_EQ(data.loadSource(), PlayerData::LoadSource::Backup);
-    EXPECT_EQ(data.GetItemNum(Item::Coin), 222);
+    EXPECT_EQ(data.GetItemNum(PlayerDataItem::Coin), 222);
     EXPECT_EQ(ReadRaw(SaveFile().string() + ".broken-1"), full.substr(0, full.size() / 2));
 }
 
@@ -739,18 +739,18 @@ TEST_F(PlayerDataTest, AnUnusableKeyIsReplacedAndSavingGoesOn) {
         // The new key survives a restart: it was written to the preferences file at once.
         PlayerPrefs::Reload();
         EXPECT_EQ(PlayerPrefs::GetString("KeyString"), deviceKey);
-        data.AddItemNum(Item::Coin, 3);
+        data.AddItemNum(PlayerDataItem::Coin, 3);
         ASSERT_TRUE(data.SaveData());
         PlayerData& next = Reload();
         EXPECT_EQ(next.loadSource(), PlayerData::LoadSource::SaveFile);
-        EXPECT_EQ(next.GetItemNum(Item::Coin), defaults_["Item"]["Coin"].get<int>() + 3);
+        EXPECT_EQ(next.GetItemNum(PlayerDataItem::Coin), defaults_["Item"]["Coin"].get<int>() + 3);
     }
     // The same when the key goes bad while playing: the next save still lands.
     PlayerData& data = PlayerData::Instance();
     PlayerPrefs::SetString("KeyString", "short");
-    data.SetItemNum(Item::Coin, 5);
+    data.SetItemNum(PlayerDataItem::Coin, 5);
     ASSERT_TRUE(data.SaveData());
-    EXPECT_EQ(Reload().GetItemNum(Item::Coin), 5);
+    EXPECT_EQ(Reload().GetItemNum(PlayerDataItem::Coin), 5);
 }
 
 // Runs `check` where the files' permissions apply: as root, in a child that has given up root (root
@@ -781,7 +781,7 @@ std::string WithoutRoot(const fs::path& dir, const std::function<std::string()>&
 
 // A save the game may not open is not damage: it used to be set aside and replaced by the defaults.
 TEST_F(PlayerDataTest, ASaveThatMayNotBeOpenedIsLeftAloneAndNeverSavedOver) {
-    PlayerData::Instance().SetItemNum(Item::Coin, 4321);
+    PlayerData::Instance().SetItemNum(PlayerDataItem::Coin, 4321);
     ASSERT_TRUE(PlayerData::Instance().SaveData());
     PlayerPrefs::Save();
     PlayerData::ResetInstance();
@@ -794,8 +794,8 @@ TEST_F(PlayerDataTest, ASaveThatMayNotBeOpenedIsLeftAloneAndNeverSavedOver) {
         PlayerData& data = Reload();
         if (data.loadSource() != PlayerData::LoadSource::SaveFileNotOpened) return "not reported as not opened";
         if (!log.Contains(Log::Level::Error, "cannot be opened")) return "no clear error";
-        if (data.GetItemNum(Item::Coin) != defaults_["Item"]["Coin"].get<int>()) return "not on the defaults";
-        data.AddItemNum(Item::Coin, 1);
+        if (data.GetItemNum(PlayerDataItem::Coin) != defaults_["Item"]["Coin"].get<int>()) return "not on the defaults";
+        data.AddItemNum(PlayerDataItem::Coin, 1);
         if (data.SaveData()) return "saved over the file";
         if (!log.Contains(Log::Level::Error, "not saved")) return "the refused save is not logged";
         for (auto& e : fs::directory_iterator(dir_.path())) {
@@ -807,12 +807,12 @@ TEST_F(PlayerDataTest, ASaveThatMayNotBeOpenedIsLeftAloneAndNeverSavedOver) {
     EXPECT_EQ(problem, "");
     fs::permissions(SaveFile(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadRaw(SaveFile()), before);
-    EXPECT_EQ(Reload().GetItemNum(Item::Coin), 4321);
+    EXPECT_EQ(Reload().GetItemNum(PlayerDataItem::Coin), 4321);
 }
 
 // A save killed between its steps leaves temporary files; the next start clears them away.
 TEST_F(PlayerDataTest, LeftoverTemporaryFilesAreRemovedAtTheNextStart) {
-    PlayerData::Instance().SetItemNum(Item::Coin, 12);
+    PlayerData::Instance().SetItemNum(PlayerDataItem::Coin, 12);
     ASSERT_TRUE(PlayerData::Instance().SaveData());
     PlayerPrefs::Save();
     const std::vector<fs::path> leftovers = {SaveFile().string() + ".tmp", SaveFile().string() + ".bak.tmp",
@@ -821,7 +821,7 @@ TEST_F(PlayerDataTest, LeftoverTemporaryFilesAreRemovedAtTheNextStart) {
         WriteRaw(p, "half a");
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetString("KeyString"), kKey);
-    EXPECT_EQ(Reload().GetItemNum(Item::Coin), 12);
+    EXPECT_EQ(Reload().GetItemNum(PlayerDataItem::Coin), 12);
     for (const auto& p : leftovers)
         EXPECT_FALSE(fs::exists(p)) << p;
 }
@@ -850,9 +850,9 @@ TEST_F(PlayerDataTest, ReadsAFileMadeByAStandardDesCbcBase64Tool) {
     PlayerPrefs::SetString("KeyString", "fixture8");
     PlayerData& data = PlayerData::Instance();
     EXPECT_EQ(data.loadSource(), PlayerData::LoadSource::SaveFile);
-    EXPECT_EQ(data.GetItemNum(Item::Coin), 4321);
-    EXPECT_EQ(data.GetItemNum(Item::Jewel), 7);
-    EXPECT_EQ(data.GetItemNum(Item::Strength), defaults_["Item"]["Strength"].get<int>());  // filled in
+    EXPECT_EQ(data.GetItemNum(PlayerDataItem::Coin), 4321);
+    EXPECT_EQ(data.GetItemNum(PlayerDataItem::Jewel), 7);
+    EXPECT_EQ(data.GetItemNum(PlayerDataItem::Strength), defaults_["Item"]["Strength"].get<int>());  // filled in
     EXPECT_EQ(data.GetSelectedModel(), 203);
     EXPECT_EQ(data.GetModelState(), (std::vector<int>{101, 203}));
     EXPECT_TRUE(data.IsWuJinGameMode());

@@ -17,7 +17,7 @@
 namespace hl {
 namespace {
 namespace fs = std::filesystem;
-using Item = PlayerData::ItemType;
+using SaveKillItem = PlayerData::ItemType;
 
 // A child process saves in a loop and reports each save that returned; it is killed at a random moment.
 // Returns the last count it reported (0 when it reported none).
@@ -29,9 +29,9 @@ int SaveUntilKilled(std::mt19937& rng) {
         ::close(fds[0]);
         PlayerData::ResetInstance();
         PlayerData& data = PlayerData::Instance();
-        int n = data.GetItemNum(Item::Score);
+        int n = data.GetItemNum(SaveKillItem::Score);
         for (;;) {
-            data.SetItemNum(Item::Score, ++n);
+            data.SetItemNum(SaveKillItem::Score, ++n);
             // Vary the size, so a torn write could not pass for a whole one.
             data.SetLevelStarState(std::vector<int>(static_cast<size_t>(n % 40), 3));
             if (data.SaveData() && ::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(1);
@@ -58,7 +58,7 @@ TEST(SaveKill, AKilledSaveAlwaysLeavesTheLastCompletedOneReadable) {
     PlayerPrefs::SetString("KeyString", "killtest");
     PlayerPrefs::Save();
     PlayerData::ResetInstance();
-    PlayerData::Instance().SetItemNum(Item::Score, 0);
+    PlayerData::Instance().SetItemNum(SaveKillItem::Score, 0);
     ASSERT_TRUE(PlayerData::Instance().SaveData());
     PlayerData::ResetInstance();
 
@@ -73,7 +73,7 @@ TEST(SaveKill, AKilledSaveAlwaysLeavesTheLastCompletedOneReadable) {
         PlayerData& data = PlayerData::Instance();
         EXPECT_EQ(data.loadSource(), PlayerData::LoadSource::SaveFile);
         EXPECT_FALSE(log.HasErrors());
-        const int found = data.GetItemNum(Item::Score);
+        const int found = data.GetItemNum(SaveKillItem::Score);
         // The save in flight when the child died may have landed too, but never one older.
         EXPECT_GE(found, reported);
         EXPECT_LE(found, reported + 1);

@@ -11,11 +11,11 @@
 namespace hl {
 namespace {
 
-constexpr int64_t kHour = 3600 * GameClock::kTicksPerSecond;
-const int64_t kNow = *GameClock::FromDate({2027, 3, 10, 9, 30, 0});
+constexpr int64_t kSignInStateHour = 3600 * GameClock::kTicksPerSecond;
+const int64_t kSignInStateNow = *GameClock::FromDate({2027, 3, 10, 9, 30, 0});
 
 std::string HoursAgo(int64_t hours) {
-    return GameClock::FormatDateTime(kNow - hours * kHour);
+    return GameClock::FormatDateTime(kSignInStateNow - hours * kSignInStateHour);
 }
 
 TEST(SignInStateTest, TheDayRuleOverStoredCountsAndDates) {
@@ -44,7 +44,7 @@ TEST(SignInStateTest, TheDayRuleOverStoredCountsAndDates) {
     };
     for (const Case& c : cases) {
         Log::Capture quiet;
-        const SignInState s = SignInState::Evaluate(c.storedCount, c.lastDate, kNow);
+        const SignInState s = SignInState::Evaluate(c.storedCount, c.lastDate, kSignInStateNow);
         EXPECT_EQ(s.isSignIn, c.isSignIn) << c.what;
         EXPECT_EQ(s.signInCount, c.shownCount) << c.what;
         if (!c.isSignIn) {
@@ -56,7 +56,7 @@ TEST(SignInStateTest, TheDayRuleOverStoredCountsAndDates) {
 TEST(SignInStateTest, AStoredDateThatDoesNotReadCountsAsNeverSignedInAndIsLogged) {
     for (const char* text : {"yesterday", "13/45/2026 25:00:00", "3/10/2027 9:30"}) {
         Log::Capture log;
-        const SignInState s = SignInState::Evaluate(5, text, kNow);
+        const SignInState s = SignInState::Evaluate(5, text, kSignInStateNow);
         EXPECT_FALSE(s.isSignIn) << text;
         EXPECT_EQ(s.signInCount, 0) << text;
         EXPECT_EQ(s.NextCount(), 1) << text;
@@ -70,13 +70,13 @@ TEST(SignInStateTest, DailyClaimsRunTheCycleAndWrapAfterDaySeven) {
     std::string date;
     std::vector<int> paid;
     for (int day = 0; day < 9; ++day) {
-        const int64_t now = kNow + day * 24 * kHour;
+        const int64_t now = kSignInStateNow + day * 24 * kSignInStateHour;
         SignInState s = SignInState::Evaluate(stored, date, now);
         ASSERT_FALSE(s.isSignIn) << "day " << day;
         stored = s.NextCount();
         date = GameClock::FormatDateTime(now);
         paid.push_back(stored);
-        EXPECT_TRUE(SignInState::Evaluate(stored, date, now + kHour).isSignIn) << "an hour later, day " << day;
+        EXPECT_TRUE(SignInState::Evaluate(stored, date, now + kSignInStateHour).isSignIn) << "an hour later, day " << day;
     }
     EXPECT_EQ(paid, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1, 2}));
 }

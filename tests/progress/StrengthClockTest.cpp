@@ -6,7 +6,7 @@
 namespace hl {
 namespace {
 
-constexpr int64_t kSecond = StrengthClock::kTicksPerSecond;
+constexpr int64_t kStrengthClockSecond = StrengthClock::kTicksPerSecond;
 constexpr int64_t kStored = 638'000'000'000'000'000LL;  // some evening in 2022
 
 TEST(StrengthClock, CatchUpPaysWholeStepsUpToTheCapAndKeepsTheSpentPartOfTheStep) {
@@ -21,15 +21,15 @@ TEST(StrengthClock, CatchUpPaysWholeStepsUpToTheCapAndKeepsTheSpentPartOfTheStep
     };
     const StrengthClock clock;
     const Case cases[] = {
-        {"1000 s closed", 3, kStored, kStored + 1000 * kSecond, 6, kStored + 900 * kSecond, 200, true},
-        {"a day closed", 2, kStored, kStored + 86400 * kSecond, 10, kStored + 86400 * kSecond, 300, false},
-        {"one step short of the cap", 8, kStored, kStored + 610 * kSecond, 10, kStored + 610 * kSecond, 300, false},
-        {"within a step", 4, kStored, kStored + 120 * kSecond + 5, 4, kStored, 180, true},
-        {"exactly one step", 4, kStored, kStored + 300 * kSecond, 5, kStored + 300 * kSecond, 300, true},
-        {"under a second", 4, kStored, kStored + kSecond - 1, 4, kStored + kSecond - 1, 300, true},
-        {"clock set backwards", 4, kStored, kStored - 3600 * kSecond, 4, kStored - 3600 * kSecond, 300, true},
+        {"1000 s closed", 3, kStored, kStored + 1000 * kStrengthClockSecond, 6, kStored + 900 * kStrengthClockSecond, 200, true},
+        {"a day closed", 2, kStored, kStored + 86400 * kStrengthClockSecond, 10, kStored + 86400 * kStrengthClockSecond, 300, false},
+        {"one step short of the cap", 8, kStored, kStored + 610 * kStrengthClockSecond, 10, kStored + 610 * kStrengthClockSecond, 300, false},
+        {"within a step", 4, kStored, kStored + 120 * kStrengthClockSecond + 5, 4, kStored, 180, true},
+        {"exactly one step", 4, kStored, kStored + 300 * kStrengthClockSecond, 5, kStored + 300 * kStrengthClockSecond, 300, true},
+        {"under a second", 4, kStored, kStored + kStrengthClockSecond - 1, 4, kStored + kStrengthClockSecond - 1, 300, true},
+        {"clock set backwards", 4, kStored, kStored - 3600 * kStrengthClockSecond, 4, kStored - 3600 * kStrengthClockSecond, 300, true},
         {"never set", 0, 0, kStored, 0, kStored, 300, true},
-        {"above the cap from rewards", 14, kStored, kStored + 3000 * kSecond, 14, kStored + 3000 * kSecond, 300, false},
+        {"above the cap from rewards", 14, kStored, kStored + 3000 * kStrengthClockSecond, 14, kStored + 3000 * kStrengthClockSecond, 300, false},
     };
     for (const Case& c : cases) {
         const auto r = clock.CatchUpAt(c.strength, c.stored, c.now);
@@ -39,7 +39,7 @@ TEST(StrengthClock, CatchUpPaysWholeStepsUpToTheCapAndKeepsTheSpentPartOfTheStep
         EXPECT_EQ(r.ticking, c.ticking) << c.what;
     }
     // 1000 s: 3:20 left of the step.
-    EXPECT_EQ(StrengthClock::FormatCountDown(clock.CatchUpAt(3, kStored, kStored + 1000 * kSecond).countDownTime),
+    EXPECT_EQ(StrengthClock::FormatCountDown(clock.CatchUpAt(3, kStored, kStored + 1000 * kStrengthClockSecond).countDownTime),
               "3:20");
 }
 

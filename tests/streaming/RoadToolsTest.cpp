@@ -21,7 +21,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // A road group as the content writes it: markers and triggers at the start, moved by Init.
-constexpr const char* kTemplates = R"({
+constexpr const char* kRoadToolsTemplates = R"({
   "RoadToolsTest_Group": { "name": "Group",
     "components": [ { "type": "RoadGroup", "StartPostion": "Start", "EndPostion": "End",
                       "EnterCollider": "EnterCollider", "LeaveCollider": "LeaveCollider" } ],
@@ -37,7 +37,7 @@ class RoadToolsTest : public ::testing::Test {
     void SetUp() override {
         RegisterRoadComponents();
         if (!Templates::Has("RoadToolsTest_Group")) {
-            ASSERT_TRUE(Templates::AddFromText("Templates/RoadToolsTest.json", kTemplates));
+            ASSERT_TRUE(Templates::AddFromText("Templates/RoadToolsTest.json", kRoadToolsTemplates));
         }
     }
     Engine engine_;

@@ -7,7 +7,7 @@
 namespace hl {
 
 namespace {
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kSynthTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // Smooths the jump of a saw or square edge over one sample, which keeps high notes from buzzing with
 // aliases.
@@ -42,7 +42,7 @@ class NoiseSource {
 float Oscillate(Waveform wave, float phase, float dt, float duty, NoiseSource& noise) {
     switch (wave) {
         case Waveform::Sine:
-            return std::sin(kTwoPi * phase);
+            return std::sin(kSynthTwoPi * phase);
         case Waveform::Square: {
             float v = phase < duty ? 1.0f : -1.0f;
             v += PolyBlep(phase, dt);
@@ -149,14 +149,14 @@ void Synthesizer::AddVoice(const SynthLayer& layer, float freq, float freqEnd, f
         const float t = static_cast<float>(i) / sr;
         float fi = static_cast<float>(f);
         f *= freqStep;
-        if (vibrato) fi *= std::exp2(layer.vibratoDepth / 12.0f * std::sin(kTwoPi * layer.vibratoRate * t));
+        if (vibrato) fi *= std::exp2(layer.vibratoDepth / 12.0f * std::sin(kSynthTwoPi * layer.vibratoRate * t));
         const float dt = std::clamp(fi / sr, 0.0f, 0.5f);
         float v = Oscillate(layer.wave, phase, dt, layer.duty, noise);
         phase += dt;
         if (phase >= 1.0f) phase -= 1.0f;
         if (layer.lowpass > 0.0f) {
             if (i % kFilterBlock == 0) {
-                a = 1.0f - std::exp(-kTwoPi * std::min(cut, sr * 0.45f) / sr);
+                a = 1.0f - std::exp(-kSynthTwoPi * std::min(cut, sr * 0.45f) / sr);
                 cut *= cutStep;
             }
             // Two one-pole stages: a gentle 12 dB per octave slope, plenty for thumps and rumbles.

@@ -13,13 +13,13 @@
 namespace hl {
 namespace {
 
-struct Entry {
+struct TemplateEntry {
     Templates::Json tree;
     std::string file;
 };
 
 struct Library {
-    std::map<std::string, Entry> templates;
+    std::map<std::string, TemplateEntry> templates;
     bool loaded = false;
     int problems = 0;
 };
@@ -114,7 +114,7 @@ GameObject* Build(const Templates::Json& node, Transform* parent, BuildContext& 
 
 GameObject* BuildTree(const std::string& name, Transform* parent, BuildContext& ctx,
                       const std::string& path) {
-    const Entry* e = nullptr;
+    const TemplateEntry* e = nullptr;
     auto& t = Lib().templates;
     if (auto it = t.find(name); it != t.end()) e = &it->second;
     if (!e) {
@@ -219,7 +219,7 @@ bool Templates::AddFromText(const std::string& label, const std::string& text) {
                     Lib().templates[it.key()].file);
             continue;
         }
-        Lib().templates[it.key()] = Entry{it.value(), label};
+        Lib().templates[it.key()] = TemplateEntry{it.value(), label};
     }
     return true;
 }

@@ -23,7 +23,7 @@ constexpr float kFriction = 0.2f;
 constexpr float kMinExtent = 0.001f;
 constexpr float kPlaceEpsilon = 1e-5f;
 constexpr float kMaxRayDistance = 1e6f;
-constexpr float kTwoPi = 6.28318530718f;
+constexpr float kPhysicsTwoPi = 6.28318530718f;
 
 b2Vec2 ToB2(const glm::vec2& v) {
     return {v.x, v.y};
@@ -38,7 +38,7 @@ glm::vec2 Rotate(const glm::vec2& v, float angle) {
 }
 
 float WrapAngle(float a) {
-    return std::remainder(a, kTwoPi);
+    return std::remainder(a, kPhysicsTwoPi);
 }
 
 bool Near(float a, float b) {

@@ -9,6 +9,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 
+#include <glm/gtc/constants.hpp>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -16,7 +17,6 @@
 namespace hl {
 namespace {
 constexpr float kTau = 6.2831853f;
-constexpr float kPi = 3.1415927f;
 // A body dissolves as one: every piece fades over most of the slice, the highest starting first and the
 // lowest (what the rest lies on) at most kDissolveSpread later, so no piece is ever left hanging alone
 // above the ground.
@@ -249,21 +249,21 @@ void Figure::Pose() {
     const float phase = animator_ ? animator_->normalizedTime() : 0.0f;
     // Leap: t runs 0..1 through the jump; arc is 0 on the ground and 1 at the top.
     const float leapT = isLeaping() ? leapTime_ / r.leapTime : 0.0f;
-    const float leapArc = isLeaping() ? std::sin(kPi * leapT) : 0.0f;
+    const float leapArc = isLeaping() ? std::sin(glm::pi<float>() * leapT) : 0.0f;
     const float leapLift = isLeaping() ? r.leapHeight * 4.0f * leapT * (1.0f - leapT) : 0.0f;
     const float leapPitch = isLeaping() ? r.leapPitch * std::sin(kTau * leapT) : 0.0f;
     // Birth: a slow start as the hands break through, then the body heaves itself up and settles.
     const float bornOut = born_ * born_ * (3.0f - 2.0f * born_);
     const float sink = r.bornDepth * (1.0f - bornOut);
-    const float wobble = r.bornWobble * std::sin(3.0f * kPi * born_) * (1.0f - born_);
+    const float wobble = r.bornWobble * std::sin(3.0f * glm::pi<float>() * born_) * (1.0f - born_);
     // Limbs in the air (or clawing out of the ground) leave off their walk.
     const float swing = std::sin(kTau * phase) * walkWeight_ * (1.0f - leapArc) * born_;
     const float bob = r.walkBob * walkWeight_ * (0.5f + 0.5f * std::cos(2.0f * kTau * phase));
     // A body on the ground no longer breathes.
     const float breathe =
         r.breatheAmount * (1.0f - walkWeight_) * (1.0f - fall_) * std::sin(kTau * breathePhase_);
-    const float attack = attackTime_ < r.attackTime ? std::sin(kPi * attackTime_ / r.attackTime) : 0.0f;
-    const float hit = hitTime_ < r.hitTime ? std::sin(kPi * hitTime_ / r.hitTime) : 0.0f;
+    const float attack = attackTime_ < r.attackTime ? std::sin(glm::pi<float>() * attackTime_ / r.attackTime) : 0.0f;
+    const float hit = hitTime_ < r.hitTime ? std::sin(glm::pi<float>() * hitTime_ / r.hitTime) : 0.0f;
     const float fallAngle = r.fallAngle * fall_ * fall_;  // falls faster as it goes
 
     std::array<float, kPartCount> limb{};
@@ -400,7 +400,7 @@ void Figure::ApplyMaterial(bool force) {
         const float gone = slice >= 1.0f ? 1.0f : SmoothStep(t.threshold, t.threshold + kDissolveBand, slice);
         glm::vec4 c = t.restColor * material_.color;
         // A piece darkens as it burns away, so the cut reads as a dissolve rather than a fade.
-        const float edge = gone > 0.0f && gone < 1.0f ? 0.5f * std::sin(kPi * gone) : 0.0f;
+        const float edge = gone > 0.0f && gone < 1.0f ? 0.5f * std::sin(glm::pi<float>() * gone) : 0.0f;
         c.r *= 1.0f - edge;
         c.g *= 1.0f - edge;
         c.b *= 1.0f - edge;

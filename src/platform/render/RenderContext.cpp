@@ -7,6 +7,7 @@
 #include "platform/render/SpriteCache.h"
 #include "platform/render/TextCache.h"
 
+#include <glm/gtc/constants.hpp>
 #include <SDL_render.h>
 
 #include <algorithm>
@@ -24,7 +25,6 @@ SDL_BlendMode ToSdl(BlendMode b) {
     return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-constexpr float kPi = 3.14159265358979f;
 
 // The pixels a rectangle covers: a pixel belongs to the rectangle its top-left corner falls in, the
 // rule the renderer's own rectangles follow, so a copy lands where its triangles would have.
@@ -575,9 +575,9 @@ void RenderContext::ShapeOutline(Shape kind, glm::vec2 size, float cornerRadius,
             const glm::vec2 centres[4] = {
                 {h.x - r, -h.y + r}, {h.x - r, h.y - r}, {-h.x + r, h.y - r}, {-h.x + r, -h.y + r}};
             for (int c = 0; c < 4; ++c) {
-                float start = -0.5f * kPi + static_cast<float>(c) * 0.5f * kPi;
+                float start = -0.5f * glm::pi<float>() + static_cast<float>(c) * 0.5f * glm::pi<float>();
                 for (int i = 0; i <= kSteps; ++i) {
-                    float a = start + 0.5f * kPi * static_cast<float>(i) / kSteps;
+                    float a = start + 0.5f * glm::pi<float>() * static_cast<float>(i) / kSteps;
                     out.push_back(centres[c] + r * glm::vec2(std::cos(a), std::sin(a)));
                 }
             }
@@ -586,7 +586,7 @@ void RenderContext::ShapeOutline(Shape kind, glm::vec2 size, float cornerRadius,
         case Shape::Circle: {
             constexpr int kSteps = 40;
             for (int i = 0; i < kSteps; ++i) {
-                float a = 2.0f * kPi * static_cast<float>(i) / kSteps;
+                float a = 2.0f * glm::pi<float>() * static_cast<float>(i) / kSteps;
                 out.push_back(h * glm::vec2(std::cos(a), std::sin(a)));
             }
             break;

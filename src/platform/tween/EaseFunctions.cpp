@@ -1,12 +1,12 @@
 #include "platform/tween/EaseFunctions.h"
 
+#include <glm/gtc/constants.hpp>
 #include <array>
 #include <cmath>
 
 namespace hl {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f;
@@ -56,11 +56,11 @@ float EaseFunctions::Evaluate(Ease ease, float t, float s) {
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1.0f - std::cos(t * kPi * 0.5f);
+            return 1.0f - std::cos(t * glm::pi<float>() * 0.5f);
         case Ease::OutSine:
-            return std::sin(t * kPi * 0.5f);
+            return std::sin(t * glm::pi<float>() * 0.5f);
         case Ease::InOutSine:
-            return 0.5f * (1.0f - std::cos(kPi * t));
+            return 0.5f * (1.0f - std::cos(glm::pi<float>() * t));
         case Ease::InQuad:
             return t * t;
         case Ease::OutQuad:
@@ -99,15 +99,15 @@ float EaseFunctions::Evaluate(Ease ease, float t, float s) {
         case Ease::InOutCirc:
             return InOut(t, [](float x) { return 1.0f - std::sqrt(1.0f - x * x); });
         case Ease::InElastic: {
-            constexpr float c = 2.0f * kPi / 3.0f;
+            constexpr float c = 2.0f * glm::pi<float>() / 3.0f;
             return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * c);
         }
         case Ease::OutElastic: {
-            constexpr float c = 2.0f * kPi / 3.0f;
+            constexpr float c = 2.0f * glm::pi<float>() / 3.0f;
             return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * c) + 1.0f;
         }
         case Ease::InOutElastic: {
-            constexpr float c = 2.0f * kPi / 4.5f;
+            constexpr float c = 2.0f * glm::pi<float>() / 4.5f;
             const float w = std::sin((20.0f * t - 11.125f) * c);
             return t < 0.5f ? -0.5f * std::exp2(20.0f * t - 10.0f) * w
                             : 0.5f * std::exp2(10.0f - 20.0f * t) * w + 1.0f;

@@ -10,10 +10,10 @@
 namespace hl {
 namespace {
 
-using Calls = std::vector<std::string>;
+using PhaseListCalls = std::vector<std::string>;
 
-Calls& Log() {
-    static Calls calls;
+PhaseListCalls& Log() {
+    static PhaseListCalls calls;
     return calls;
 }
 
@@ -73,7 +73,7 @@ TEST(PhaseList, ChangesDuringTheWalkFollowCreationOrder) {
         const char* name;
         std::function<void()> setUp;  // before the frame
         std::function<void()> during;  // in a's Update
-        Calls expected;
+        PhaseListCalls expected;
     };
     const Case cases[] = {
         {"all in creation order", nullptr, nullptr, {"a", "b", "c", "d"}},
@@ -104,7 +104,7 @@ TEST(PhaseList, ChangesDuringTheWalkFollowCreationOrder) {
         if (k.during) ta->onUpdate = k.during;
         Log().clear();
         engine.Frame(1.0f / 60);
-        Calls updates;
+        PhaseListCalls updates;
         for (const std::string& s : Log())
             if (s.find('.') == std::string::npos) updates.push_back(s);
         EXPECT_EQ(updates, k.expected);
@@ -125,10 +125,10 @@ TEST(PhaseList, ChurnKeepsCreationOrder) {
             objects[i]->SetActive((i * 7 + static_cast<size_t>(round)) % 3 != 0);
         Log().clear();
         engine.Frame(1.0f / 60);
-        Calls expected;
+        PhaseListCalls expected;
         for (size_t i = 0; i < objects.size(); ++i)
             if (objects[i]->activeSelf()) expected.push_back(std::to_string(i));
-        Calls updates;
+        PhaseListCalls updates;
         for (const std::string& s : Log())
             if (s.find('.') == std::string::npos) updates.push_back(s);
         ASSERT_EQ(updates, expected) << "round " << round;

@@ -32,7 +32,7 @@ struct Marker : Component {
     void OnDespawned(Pool*) override { ++despawned; }
 };
 
-const char* kTemplates = R"({
+const char* kPoolTemplateTemplates = R"({
   "Runner": {
     "name": "Runner", "tag": "Item", "layer": 3, "position": [1, 2, 0],
     "components": [ { "type": "Marker", "speed": 4.5, "label": "lead", "target": "Body/Gun" } ],
@@ -51,7 +51,7 @@ class PoolTemplateTest : public ::testing::Test {
     void SetUp() override {
         ComponentRegistry::Register<Marker>("Marker");
         Templates::Clear();
-        ASSERT_TRUE(Templates::AddFromText("Templates/Test.json", kTemplates));
+        ASSERT_TRUE(Templates::AddFromText("Templates/Test.json", kPoolTemplateTemplates));
     }
     void TearDown() override { Templates::Clear(); }
     Engine engine;

@@ -6,7 +6,7 @@
 namespace hl {
 namespace {
 
-void ExpectNear(glm::vec3 a, glm::vec3 b) {
+void TransformExpectNear(glm::vec3 a, glm::vec3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);
@@ -21,12 +21,12 @@ TEST(Transform, WorldFollowsParentScaleRotationAndTranslation) {
     parent->transform()->SetLocalEulerAngles({0, 0, 90});
     child->transform()->SetLocalPosition({1, 0, 0});
     // (1,0,0) scaled by 2 then turned 90 degrees about z lands at (0,2,0) relative to the parent.
-    ExpectNear(child->transform()->position(), {10, 2, 0});
-    ExpectNear(child->transform()->right(), {0, 1, 0});
-    ExpectNear(parent->transform()->InverseTransformPoint({10, 2, 0}), {1, 0, 0});
+    TransformExpectNear(child->transform()->position(), {10, 2, 0});
+    TransformExpectNear(child->transform()->right(), {0, 1, 0});
+    TransformExpectNear(parent->transform()->InverseTransformPoint({10, 2, 0}), {1, 0, 0});
 
     child->transform()->SetPosition({0, 0, 0});
-    ExpectNear(child->transform()->position(), {0, 0, 0});
+    TransformExpectNear(child->transform()->position(), {0, 0, 0});
 }
 
 TEST(Transform, SetParentKeepsWorldPositionOnlyWhenAsked) {
@@ -41,11 +41,11 @@ TEST(Transform, SetParentKeepsWorldPositionOnlyWhenAsked) {
         a->transform()->SetPosition({5, 0, 0});
         b->transform()->SetPosition({3, 0, 0});
         a->transform()->SetParent(b->transform(), c.stays);
-        ExpectNear(a->transform()->position(), c.expectedWorld);
+        TransformExpectNear(a->transform()->position(), c.expectedWorld);
         EXPECT_EQ(b->transform()->childCount(), 1);
         EXPECT_EQ(engine.roots().size(), 1u);
         a->transform()->SetParent(nullptr, true);
-        ExpectNear(a->transform()->position(), c.expectedWorld);
+        TransformExpectNear(a->transform()->position(), c.expectedWorld);
         EXPECT_EQ(engine.roots().size(), 2u);
     }
 }
@@ -62,7 +62,7 @@ TEST(Transform, EulerRoundTripAndFind) {
     EXPECT_EQ(arm->Find("../Arm"), arm);
 
     arm->transform()->SetLocalEulerAngles({10, 180, 30});
-    ExpectNear(arm->transform()->localEulerAngles(), {10, 180, 30});
+    TransformExpectNear(arm->transform()->localEulerAngles(), {10, 180, 30});
     uint64_t stamp = arm->transform()->changeStamp();
     root->transform()->SetLocalPosition({1, 0, 0});
     EXPECT_GT(arm->transform()->changeStamp(), stamp);  // moving a parent marks descendants

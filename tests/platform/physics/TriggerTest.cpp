@@ -16,12 +16,12 @@
 namespace hl {
 namespace {
 
-using EventLog = std::vector<std::string>;
+using TriggerEventLog = std::vector<std::string>;
 
 // Writes "<own object>+<other collider's object>" on enter and "...-..." on exit.
 class Recorder : public Component {
   public:
-    EventLog* log = nullptr;
+    TriggerEventLog* log = nullptr;
     std::function<void(Collider*)> onEnter;
     void OnTriggerEnter(Collider* other) override {
         log->push_back(gameObject()->name + "+" + other->gameObject()->name);
@@ -32,7 +32,7 @@ class Recorder : public Component {
     }
 };
 
-GameObject* Make(const std::string& name, glm::vec3 pos, EventLog& log, Transform* parent = nullptr) {
+GameObject* Make(const std::string& name, glm::vec3 pos, TriggerEventLog& log, Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetPosition(pos);
     go->AddComponent<Recorder>()->log = &log;
@@ -69,7 +69,7 @@ struct PassCase {
     bool colliderOnChild;  // the moving collider sits on a child of the body's object
     bool moverTrigger;
     bool zoneTrigger;
-    EventLog expected;
+    TriggerEventLog expected;
 };
 
 class TriggerPass : public ::testing::TestWithParam<PassCase> {};
@@ -77,7 +77,7 @@ class TriggerPass : public ::testing::TestWithParam<PassCase> {};
 // A body crosses a static zone: every side hears one enter and one exit, the body's object included.
 TEST_P(TriggerPass, EnterAndExitOnceOnBothSides) {
     const PassCase& tc = GetParam();
-    EventLog log;  // outlives the engine: tearing the scene down still sends exits
+    TriggerEventLog log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
     GameObject* zone = Make("Zone", {0, 0, 0}, log);
     AddBox(zone, tc.zoneTrigger);
@@ -87,7 +87,7 @@ TEST_P(TriggerPass, EnterAndExitOnceOnBothSides) {
     AddBox(hitbox, tc.moverTrigger);
 
     engine.RunFrames(30, 0.02f);  // x = 0: well inside
-    EXPECT_EQ(log, EventLog(tc.expected.begin(), tc.expected.begin() + static_cast<long>(tc.expected.size() / 2)));
+    EXPECT_EQ(log, TriggerEventLog(tc.expected.begin(), tc.expected.begin() + static_cast<long>(tc.expected.size() / 2)));
     EXPECT_TRUE(
         engine.physics().IsTouching(zone->GetComponent<Collider>(), hitbox->GetComponent<Collider>()));
     engine.RunFrames(50, 0.02f);  // x = 5: well outside
@@ -96,9 +96,9 @@ TEST_P(TriggerPass, EnterAndExitOnceOnBothSides) {
     EXPECT_EQ(engine.physics().touchingPairCount(), 0);
 }
 
-const EventLog kChildCrossing = {"Zone+Hitbox", "Hitbox+Zone", "Hero+Zone",
+const TriggerEventLog kChildCrossing = {"Zone+Hitbox", "Hitbox+Zone", "Hero+Zone",
                             "Zone-Hitbox", "Hitbox-Zone", "Hero-Zone"};
-const EventLog kBodyCrossing = {"Zone+Hero", "Hero+Zone", "Zone-Hero", "Hero-Zone"};
+const TriggerEventLog kBodyCrossing = {"Zone+Hero", "Hero+Zone", "Zone-Hero", "Hero-Zone"};
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, TriggerPass,
@@ -110,13 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct QuietCase {
     const char* name;
-    std::function<void(EventLog&)> build;
+    std::function<void(TriggerEventLog&)> build;
 };
 
 class TriggerQuiet : public ::testing::TestWithParam<QuietCase> {};
 
 TEST_P(TriggerQuiet, OverlapsWithoutEvents) {
-    EventLog log;  // outlives the engine: tearing the scene down still sends exits
+    TriggerEventLog log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
     GetParam().build(log);
     engine.RunFrames(5, 0.02f);
@@ -127,26 +127,26 @@ TEST_P(TriggerQuiet, OverlapsWithoutEvents) {
 INSTANTIATE_TEST_SUITE_P(
     Physics, TriggerQuiet,
     ::testing::Values(QuietCase{"TwoStaticTriggers",
-                                [](EventLog& log) {
+                                [](TriggerEventLog& log) {
                                     AddBox(Make("A", {0, 0, 0}, log), true);
                                     AddBox(Make("B", {0.3f, 0, 0}, log), true);
                                 }},
                       QuietCase{"SameBody",
-                                [](EventLog& log) {
+                                [](TriggerEventLog& log) {
                                     GameObject* hero = Make("Hero", {0, 0, 0}, log);
                                     AddBody(hero, true, {0, 0, 0});
                                     AddBox(hero, false);
                                     AddBox(Make("Weapon", {0.2f, 0, 0}, log, hero->transform()), true);
                                 }},
                       QuietCase{"NoTrigger",
-                                [](EventLog& log) {
+                                [](TriggerEventLog& log) {
                                     AddBox(Make("Wall", {0, 0, 0}, log), false);
                                     GameObject* hero = Make("Hero", {0.2f, 0, 0}, log);
                                     AddBody(hero, true, {0, 0, 0});
                                     AddBox(hero, false);
                                 }},
                       QuietCase{"IgnoredLayers",
-                                [](EventLog& log) {
+                                [](TriggerEventLog& log) {
                                     Physics::IgnoreLayerCollision(8, 10);
                                     GameObject* zone = Make("Zone", {0, 0, 0}, log);
                                     zone->layer = 8;
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Trigger, ChildColliderFollowsMovedParent) {
-    EventLog log;  // outlives the engine: tearing the scene down still sends exits
+    TriggerEventLog log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
     GameObject* gate = GameObject::Create("Gate");  // no body: its child is a static trigger
     GameObject* sensor = Make("Sensor", {0, 0, 0}, log, gate->transform());
@@ -175,16 +175,16 @@ TEST(Trigger, ChildColliderFollowsMovedParent) {
     EXPECT_EQ(Physics::OverlapSphere({10, 0.3f, 0}, 0.05f),
               std::vector<Collider*>({sensor->GetComponent<Collider>(), hero->GetComponent<Collider>()}));
     engine.Frame(0.02f);
-    EXPECT_EQ(log, EventLog({"Sensor+Hero", "Hero+Sensor"}));
+    EXPECT_EQ(log, TriggerEventLog({"Sensor+Hero", "Hero+Sensor"}));
     gate->transform()->SetPosition({0, 0, 0});
     engine.Frame(0.02f);
-    EXPECT_EQ(log, EventLog({"Sensor+Hero", "Hero+Sensor", "Sensor-Hero", "Hero-Sensor"}));
+    EXPECT_EQ(log, TriggerEventLog({"Sensor+Hero", "Hero+Sensor", "Sensor-Hero", "Hero-Sensor"}));
 }
 
 struct RemoveCase {
     const char* name;
     std::function<void(GameObject* zone, GameObject* hero, GameObject* hitbox)> act;
-    EventLog exits;
+    TriggerEventLog exits;
 };
 
 class TriggerRemoval : public ::testing::TestWithParam<RemoveCase> {};
@@ -192,7 +192,7 @@ class TriggerRemoval : public ::testing::TestWithParam<RemoveCase> {};
 // Taking a touching collider out of the world sends its exits once, to whoever is still there to hear.
 TEST_P(TriggerRemoval, SendsExitsOnce) {
     const RemoveCase& tc = GetParam();
-    EventLog log;  // outlives the engine: tearing the scene down still sends exits
+    TriggerEventLog log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
     GameObject* zone = Make("Zone", {0, 0, 0}, log);
     AddBox(zone, true);
@@ -201,7 +201,7 @@ TEST_P(TriggerRemoval, SendsExitsOnce) {
     GameObject* hitbox = Make("Hitbox", {0, 0, 0}, log, hero->transform());
     AddBox(hitbox, false);
     engine.RunFrames(2, 0.02f);
-    ASSERT_EQ(log, EventLog({"Zone+Hitbox", "Hitbox+Zone", "Hero+Zone"}));
+    ASSERT_EQ(log, TriggerEventLog({"Zone+Hitbox", "Hitbox+Zone", "Hero+Zone"}));
     log.clear();
 
     tc.act(zone, hero, hitbox);
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Trigger, ReenabledColliderEntersAgain) {
-    EventLog log;  // outlives the engine: tearing the scene down still sends exits
+    TriggerEventLog log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
     AddBox(Make("Zone", {0, 0, 0}, log), true);
     GameObject* hero = Make("Hero", {0, 0, 0}, log);
@@ -255,14 +255,14 @@ TEST(Trigger, ReenabledColliderEntersAgain) {
     s->SetEnabled(false);
     s->SetEnabled(true);
     engine.RunFrames(3, 0.02f);
-    EXPECT_EQ(log, EventLog({"Zone+Hero", "Hero+Zone", "Zone-Hero", "Hero-Zone", "Zone+Hero", "Hero+Zone"}));
+    EXPECT_EQ(log, TriggerEventLog({"Zone+Hero", "Hero+Zone", "Zone-Hero", "Hero-Zone", "Zone+Hero", "Hero+Zone"}));
 }
 
 // Callbacks that destroy and despawn other objects mid-delivery: pairs of the dead are skipped, a
 // pair ended half-way owes its exit only to the side that heard the enter, and the order follows
 // collider creation.
 TEST(Trigger, CallbacksMayDestroyAndDespawn) {
-    EventLog log;  // outlives the engine: tearing the scene down still sends exits
+    TriggerEventLog log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
     GameObject* zone = Make("Zone", {0, 0, 0}, log);
     AddBox(zone, true, {4, 4, 1});
@@ -277,12 +277,12 @@ TEST(Trigger, CallbacksMayDestroyAndDespawn) {
         if (other->gameObject() == e[1]) other->gameObject()->SetActive(false);
     };
     engine.RunFrames(5, 0.02f);
-    EXPECT_EQ(log, EventLog({"Zone+E1", "E1+Zone", "Zone+E2", "Zone-E2"}));
+    EXPECT_EQ(log, TriggerEventLog({"Zone+E1", "E1+Zone", "Zone+E2", "Zone-E2"}));
     EXPECT_EQ(engine.physics().touchingPairCount(), 1);
 }
 
 TEST(Trigger, DisablingEverythingFromEnterIsSafe) {
-    EventLog log;  // outlives the engine: tearing the scene down still sends exits
+    TriggerEventLog log;  // outlives the engine: tearing the scene down still sends exits
     Engine engine;
     GameObject* zone = Make("Zone", {0, 0, 0}, log);
     AddBox(zone, true, {4, 4, 1});
@@ -300,7 +300,7 @@ TEST(Trigger, DisablingEverythingFromEnterIsSafe) {
             enemies[i]->SetActive(false);
     };
     engine.RunFrames(3, 0.02f);
-    EXPECT_EQ(log, EventLog({"Zone+E0", "E0+Zone", "Zone-E0", "E0-Zone"}));
+    EXPECT_EQ(log, TriggerEventLog({"Zone+E0", "E0+Zone", "Zone-E0", "E0-Zone"}));
     EXPECT_EQ(engine.physics().touchingPairCount(), 0);
 }
 
