@@ -32,6 +32,7 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
+#include "progress/DailyMissionCheckManager.h"
 #include "progress/PlayerData.h"
 #include "streaming/CreateSectionManager.h"
 
@@ -662,6 +663,7 @@ void GamePlayerUIControllor::ProtectShieldOnClick() {
     if (!PayItem(protectShieldItemData, static_cast<int>(CollectInfoEvent::EventType::ProtectShield_Buy)))
         return;
     StartProtectShield();
+    DailyMissionCheckManager::Instance().Check(DailyMissionType::UseProp, 1);
 }
 
 void GamePlayerUIControllor::FlyBombOnClick() {
@@ -669,6 +671,7 @@ void GamePlayerUIControllor::FlyBombOnClick() {
     PlayClick();
     if (!PayItem(flyBombItemData, static_cast<int>(CollectInfoEvent::EventType::FlyBomb_Buy))) return;
     FlyBombManager::Instance().Launch();
+    DailyMissionCheckManager::Instance().Check(DailyMissionType::UseProp, 1);
 }
 
 void GamePlayerUIControllor::BulletTimeOnClick() {
@@ -677,6 +680,7 @@ void GamePlayerUIControllor::BulletTimeOnClick() {
     if (GameData::Instance()->IsBulletTime()) return;
     if (!PayItem(bulletTimeItemData, static_cast<int>(CollectInfoEvent::EventType::BulletTime_Buy))) return;
     StartBulletTime();
+    DailyMissionCheckManager::Instance().Check(DailyMissionType::UseProp, 1);
 }
 
 // ---- timed items ----

@@ -6,6 +6,7 @@
 #include "frontend/HubTemplateValidator.h"
 
 #include "data/BossDescData.h"
+#include "data/DailyMissionData.h"
 #include "data/EnvironmentItemData.h"
 #include "data/HitData.h"
 #include "data/LevelContentValidator.h"
@@ -67,6 +68,7 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<RandomPhoneNumData>(problems);
     CheckTable<HitData>(problems);
     CheckTable<MissionData>(problems);
+    CheckTable<DailyMissionData>(problems);
     // Across tables: ids, contents and templates of the levels, and the levels' missions.
     LevelContentValidator::Validate(problems);
     MissionContentValidator::Validate(problems);

@@ -1,5 +1,8 @@
 #include "frontend/FrontendComponents.h"
 
+#include "frontend/DailyMissionControllor.h"
+#include "frontend/DailyMissionItem.h"
+#include "frontend/DailyMissionRewardControllor.h"
 #include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/LevelInfoControllor.h"
@@ -44,6 +47,9 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<ShopControllor>("ShopControllor");
     ComponentRegistry::Register<SettingControllor>("SettingControllor");
     ComponentRegistry::Register<LockTipControllor>("LockTipControllor");
+    ComponentRegistry::Register<DailyMissionControllor>("DailyMissionControllor");
+    ComponentRegistry::Register<DailyMissionItem>("DailyMissionItem");
+    ComponentRegistry::Register<DailyMissionRewardControllor>("DailyMissionRewardControllor");
     ComponentRegistry::Register<MainInterfaceControllor>("MainInterfaceControllor");
     ComponentRegistry::Register<UiEventCamera>("UiEventCamera");
     ComponentRegistry::Register<UiInputRouter>("UiInputRouter");
