@@ -13,6 +13,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Templates.h"
+#include "progress/DailyMissionCheckManager.h"
 #include "progress/PlayerData.h"
 
 #include <cstdint>
@@ -44,6 +45,8 @@ inline void PrepareRun(const std::filesystem::path& dir, uint64_t seed, int leve
     GlobalConst::FirstIn = true;
     RegisterComponentTypes();
     Templates::LoadAll();
+    // As the game does at start: the daily missions count the run's kills.
+    DailyMissionCheckManager::StartUp();
     if (level < 0) return;
     PlayerData::Instance().SetGameMode(level == 0 ? "WuJin" : "Level");
     if (level > 0) PlayerData::Instance().SetSelectedLevel(level);

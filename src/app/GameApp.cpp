@@ -33,6 +33,7 @@
 #include "platform/render/UiCanvas.h"
 #include "platform/video/StoryClip.h"
 #include "progress/AchievementCheckManager.h"
+#include "progress/DailyMissionCheckManager.h"
 #include "progress/PlayerData.h"
 
 #include <SDL.h>
@@ -221,6 +222,7 @@ int GameApp::Run() {
     if (options_.validateContent) return ValidateContent();
     QuitSignals::Install();
     if (int rc = Setup()) return rc;
+    DailyMissionCheckManager::StartUp();
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     ApplyRunSelection();
     HeroBot::enabled = options_.bot;
@@ -456,6 +458,7 @@ void GameApp::PrintReport() {
     out["seed"] = Random::Seed();
     out["objects"] = engine_->objectCount();
     report_.Fill(out, simulated_);
+    out["dailyMissions"] = DailyMissionCheckManager::Instance().Report();
     out["errors"] = Log::ErrorCount();
     std::printf("%s\n", out.dump().c_str());
 }

@@ -28,6 +28,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ProgressBarNoMask.h"
 #include "platform/tween/Tweens.h"
+#include "progress/DailyMissionCheckManager.h"
 #include "progress/PlayerData.h"
 #include "streaming/CreateSectionManager.h"
 
@@ -326,9 +327,9 @@ void ZombieObs::Dead() {
     data->curKillCount(data->curKillCount() + 1.0f);
     if (IsBossType(zombieType)) {
         data->curKillBossCount(data->curKillBossCount() + 1.0f);
-        // Daily missions: KillBoss 1 is reported here once they are in the game.
+        DailyMissionCheckManager::Instance().Check(DailyMissionType::KillBoss, 1);
     }
-    // Daily missions: KillZombie 1 is reported here once they are in the game.
+    DailyMissionCheckManager::Instance().Check(DailyMissionType::KillZombie, 1);
     data->curScore(data->curScore() + static_cast<float>(addScore));
     data->curMp(data->curMp() + static_cast<float>(addMP));
     // The drops fly from the enemy's position.

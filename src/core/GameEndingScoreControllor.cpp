@@ -20,6 +20,7 @@
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
 #include "progress/AchievementCheckManager.h"
+#include "progress/DailyMissionCheckManager.h"
 
 #include <cmath>
 #include <limits>
@@ -244,7 +245,7 @@ void GameEndingScoreControllor::LevelResult() {
     CollectInfoEvent::SendEventWithCount(CollectInfoEvent::EventType::Level_, iCurLevel,
                                          {"关卡结果", "胜利", "星星数目", std::to_string(iStarCount)});
     CollectInfoEvent::FinishLevel(iCurLevel);
-    // Daily mission report LevelFinish +1.
+    DailyMissionCheckManager::Instance().Check(DailyMissionType::LevelFinish, 1);
     if (save.GetNewPlayerState()) save.SetNewPlayerToFalse();
 }
 
@@ -280,7 +281,7 @@ void GameEndingScoreControllor::ClassicResult() {
         save.AddItemNum(PlayerData::ItemType::Score, granted_.score);
         SetProps(true);
         CollectInfoEvent::FinishLevel(0);
-        // Daily mission report Score with the run's score.
+        DailyMissionCheckManager::Instance().Check(DailyMissionType::Score, granted_.score);
         ADInterface::SendPointType(ADPointType::ClassicGameFinish);
     } else {
         SetProps(false);

@@ -33,6 +33,7 @@
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
 #include "progress/AchievementCheckManager.h"
+#include "progress/DailyMissionCheckManager.h"
 #include "progress/PlayerData.h"
 #include "streaming/CreateSectionManager.h"
 
@@ -661,6 +662,7 @@ void GamePlayerUIControllor::ProtectShieldOnClick() {
         return;
     StartProtectShield();
     AchievementCheckManager::Instance().Check(AchievementType::Use_Prop, 1);
+    DailyMissionCheckManager::Instance().Check(DailyMissionType::UseProp, 1);
 }
 
 void GamePlayerUIControllor::FlyBombOnClick() {
@@ -669,6 +671,7 @@ void GamePlayerUIControllor::FlyBombOnClick() {
     if (!PayItem(flyBombItemData, static_cast<int>(CollectInfoEvent::EventType::FlyBomb_Buy))) return;
     FlyBombManager::Instance().Launch();
     AchievementCheckManager::Instance().Check(AchievementType::Use_Prop, 1);
+    DailyMissionCheckManager::Instance().Check(DailyMissionType::UseProp, 1);
 }
 
 void GamePlayerUIControllor::BulletTimeOnClick() {
@@ -678,6 +681,7 @@ void GamePlayerUIControllor::BulletTimeOnClick() {
     if (!PayItem(bulletTimeItemData, static_cast<int>(CollectInfoEvent::EventType::BulletTime_Buy))) return;
     StartBulletTime();
     AchievementCheckManager::Instance().Check(AchievementType::Use_Prop, 1);
+    DailyMissionCheckManager::Instance().Check(DailyMissionType::UseProp, 1);
 }
 
 // ---- timed items ----

@@ -7,6 +7,7 @@
 
 #include "data/AchievementData.h"
 #include "data/BossDescData.h"
+#include "data/DailyMissionData.h"
 #include "data/EnvironmentItemData.h"
 #include "data/HitData.h"
 #include "data/LevelContentValidator.h"
@@ -72,6 +73,7 @@ bool ValidateTables(std::vector<std::string>& problems) {
     CheckTable<MissionData>(problems);
     CheckTable<SignInData>(problems);
     CheckTable<AchievementData>(problems);
+    CheckTable<DailyMissionData>(problems);
     // Across tables: ids, contents and templates of the levels, and the levels' missions.
     LevelContentValidator::Validate(problems);
     MissionContentValidator::Validate(problems);

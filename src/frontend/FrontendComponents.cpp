@@ -3,6 +3,9 @@
 #include "frontend/CharacterDetailControllor.h"
 #include "frontend/AchievementControllor.h"
 #include "frontend/AchievementItem.h"
+#include "frontend/DailyMissionControllor.h"
+#include "frontend/DailyMissionItem.h"
+#include "frontend/DailyMissionRewardControllor.h"
 #include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/LevelInfoControllor.h"
@@ -60,6 +63,9 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<LockTipControllor>("LockTipControllor");
     ComponentRegistry::Register<AchievementControllor>("AchievementControllor");
     ComponentRegistry::Register<AchievementItem>("AchievementItem");
+    ComponentRegistry::Register<DailyMissionControllor>("DailyMissionControllor");
+    ComponentRegistry::Register<DailyMissionItem>("DailyMissionItem");
+    ComponentRegistry::Register<DailyMissionRewardControllor>("DailyMissionRewardControllor");
     ComponentRegistry::Register<MainInterfaceControllor>("MainInterfaceControllor");
     ComponentRegistry::Register<UiEventCamera>("UiEventCamera");
     ComponentRegistry::Register<UiInputRouter>("UiInputRouter");

@@ -200,6 +200,7 @@ void PlayerData::InitData(const std::string& fileName) {
 }
 
 bool PlayerData::SaveData() {
+    if (links().beforeSave) links().beforeSave();
     if (saveBlocked_) {
         if (reported_.insert("\nsave blocked").second)
             Log::Error("{}: not saved: the save file could not be opened at start, so it is not replaced",

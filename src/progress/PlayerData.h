@@ -76,6 +76,8 @@ class PlayerData : public SingletonBase<PlayerData> {
         std::function<void()> refreshAchievementIds;              // AchievementCheckManager.RefreshIds
         std::function<void()> refreshAchievementAlreadyDone;  // AchievementCheckManager.RefreshAlreadyDone
         std::function<int(int weaponId)> weaponMaxLevel;      // WeaponData.GetMaxLevel
+        std::function<void(int type, int num)> dailyMissionCheck;  // DailyMissionCheckManager.Check
+        std::function<void()> beforeSave;  // counters kept outside the document write themselves in
     };
     static Links& links();
 

@@ -216,11 +216,11 @@ TEST_F(MainInterfaceTest, ButtonsShowOnlyForScreensThatExistAndOnlineOnesOnlyWhe
         const char* button;
         bool shown;
     };
-    // No template: hidden (the settings, the shop, the achievements, the hero and weapon screens are in
-    // the game). The run buttons are always there.
+    // No template: hidden (the settings, the shop, the achievements, the daily missions, the hero and
+    // weapon screens are in the game). The run buttons are always there.
     // The host has not shown the activity screen.
     for (const Case c : {Case{"SettingButton", true}, Case{"ShopButton", true}, Case{"AchieveButton", true},
-                         Case{"MissionButton", false}, Case{"WeaponButton", true}, Case{"MaxLevelButton", true},
+                         Case{"MissionButton", true}, Case{"WeaponButton", true}, Case{"MaxLevelButton", true},
                          Case{"ZaohuanButton", false}, Case{"ActivityButton", false}, Case{"TurnplateButton", false},
                          Case{"LevelGameButton", true}, Case{"ClassicGameButton", true}})
         EXPECT_EQ(Shown(c.button), c.shown) << c.button;
@@ -242,9 +242,9 @@ TEST_F(MainInterfaceTest, ButtonsShowOnlyForScreensThatExistAndOnlineOnesOnlyWhe
     // The shown buttons of a row close up against its right end.
     GameObject* setting = hub_->gameObject()->FindDeep("SettingButton");
     GameObject* hero = hub_->gameObject()->FindDeep("ZaohuanButton");
-    // Hero, weapons, achievements, shop, settings.
+    // Hero, weapons, daily missions, achievements, shop, settings.
     EXPECT_FLOAT_EQ(setting->transform()->localPosition().x, hub_->rowRight);
-    EXPECT_FLOAT_EQ(hero->transform()->localPosition().x, hub_->rowRight - 4 * hub_->rowStep);
+    EXPECT_FLOAT_EQ(hero->transform()->localPosition().x, hub_->rowRight - 5 * hub_->rowStep);
     EXPECT_FLOAT_EQ(hub_->gameObject()->FindDeep("ActivityButton")->transform()->localPosition().x, hub_->rowRight);
 }
 
