@@ -11,7 +11,7 @@ namespace hl {
 
 namespace {
 
-uint64_t Mix(uint64_t x) {
+uint64_t MixDay(uint64_t x) {
     x += 0x9e3779b97f4a7c15ULL;
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
@@ -100,7 +100,7 @@ int DailyMissionCheckManager::DrawSlot(int slot, int64_t now) const {
     }
     const GameClock::Date d = GameClock::ToDate(now);
     const uint64_t key = static_cast<uint64_t>(d.year) * 10000 + d.month * 100 + d.day;
-    return pool[Mix(key * 2 + static_cast<uint64_t>(slot)) % pool.size()];
+    return pool[MixDay(key * 2 + static_cast<uint64_t>(slot)) % pool.size()];
 }
 
 bool DailyMissionCheckManager::InitDay() {

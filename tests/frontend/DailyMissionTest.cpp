@@ -22,7 +22,7 @@ namespace hl {
 namespace {
 
 using DT = DailyMissionType;
-using State = DailyMissionItem::State;
+using DailyMissionState = DailyMissionItem::State;
 
 class DailyMissionTest : public ::testing::Test {
   protected:
@@ -69,7 +69,7 @@ TEST_F(DailyMissionTest, TheScreenOpensOnTodaysCoinAndJewelMissions) {
     EXPECT_NE(screen_->item2->itemData.missionRewardType, 1);
     EXPECT_EQ(screen_->item1->itemData.id % 2, 1);
     EXPECT_EQ(screen_->item2->itemData.id % 2, 1);
-    EXPECT_EQ(screen_->item1->getState, State::Unfinished);
+    EXPECT_EQ(screen_->item1->getState, DailyMissionState::Unfinished);
 }
 
 TEST_F(DailyMissionTest, AnEntryShowsProgressUnclippedAndItsRewardAndButtonsForEachState) {
@@ -88,14 +88,14 @@ TEST_F(DailyMissionTest, AnEntryShowsProgressUnclippedAndItsRewardAndButtonsForE
         int id;
         int progressOverTarget;  // progress = target + this
         bool claimed;
-        State state;
+        DailyMissionState state;
         bool light;
         const char* grayText;
     };
     const Case cases[] = {
-        {"one short", small, -1, false, State::Unfinished, false, "领 取"},
-        {"two beyond the goal", small, 2, false, State::CanGet, true, nullptr},
-        {"claimed", big, 0, true, State::HasGot, false, "已 完 成"},
+        {"one short", small, -1, false, DailyMissionState::Unfinished, false, "领 取"},
+        {"two beyond the goal", small, 2, false, DailyMissionState::CanGet, true, nullptr},
+        {"claimed", big, 0, true, DailyMissionState::HasGot, false, "已 完 成"},
     };
     for (const Case& c : cases) {
         auto& row = checker.missionList[c.id - 1];
@@ -127,7 +127,7 @@ TEST_F(DailyMissionTest, AClaimOnTheScreenPaysOnceAndShowsTheNextMission) {
     const auto& row = checker.missionList[id - 1];
     checker.Check(row.missionType, row.missionTarget);
     screen_->SetData();
-    ASSERT_EQ(item->getState, State::CanGet);
+    ASSERT_EQ(item->getState, DailyMissionState::CanGet);
     PlayerData& save = PlayerData::Instance();
     const int coins = save.GetItemNum(PlayerData::ItemType::Coin);
     const int paid = row.missionRewardCount;

@@ -18,13 +18,13 @@
 namespace hl {
 namespace {
 
-using DT = DailyMissionType;
-using State = DailyMissionCheckManager::State;
-using IT = PlayerData::ItemType;
+using DailyCheckDT = DailyMissionType;
+using DailyCheckState = DailyMissionCheckManager::State;
+using DailyCheckIT = PlayerData::ItemType;
 
 // Ids 1-2 and 3-4 are coin chains, 5-6 and 7-8 jewel chains; 9 is a coin mission without a follow-up
 // (10 counts another kind), 11 has a reward that does not read, 12 is the last row.
-const char* kTable =
+const char* kDailyCheckTable =
     "ID,missionName,missionDes,missionType,missonTarget,missionReward,missionIcon\r\n"
     "1,a,kill 10,KillZombie,10,1*300,daily_kill\r\n"
     "2,b,kill 30,KillZombie,30,1*600,daily_kill\r\n"
@@ -51,7 +51,7 @@ class DailyMissionCheckManagerTest : public ::testing::Test {
         PlayerData::ResetInstance();
         PlayerData::links() = {};
         DailyMissionCheckManager::ResetInstance();
-        ASSERT_TRUE(table_.InitDataFromText(kTable, "Data/DailyMissionData"));
+        ASSERT_TRUE(table_.InitDataFromText(kDailyCheckTable, "Data/DailyMissionData"));
         checker().InitFrom(table_);
         DailyMissionCheckManager::LinkToSaveData();
     }
@@ -137,7 +137,7 @@ TEST_F(DailyMissionCheckManagerTest, TheStoredDateDecidesWhetherProgressAndClaim
             EXPECT_EQ(save().GetDailyMissionDateTime(), GameClock::FormatDateTime(now)) << c.what;
         } else {
             EXPECT_EQ(checker().CurMissionId, (std::vector<int>{3, 7})) << c.what;
-            EXPECT_EQ(checker().StateOf(3), State::HasGot) << c.what;
+            EXPECT_EQ(checker().StateOf(3), DailyCheckState::HasGot) << c.what;
             EXPECT_EQ(checker().Row(7)->missionCurCount, 1) << c.what;
             // A day kept is not re-dated: the clock set back does not move the stored day.
             EXPECT_EQ(save().GetDailyMissionDateTime(), c.stored) << c.what;
@@ -146,17 +146,17 @@ TEST_F(DailyMissionCheckManagerTest, TheStoredDateDecidesWhetherProgressAndClaim
 }
 
 TEST_F(DailyMissionCheckManagerTest, ReportsAdvanceEveryRowOfTheirKindUncappedOnlyOnceTheDayIsKnown) {
-    checker().Check(DT::KillZombie, 4);  // before the day is decided: nothing to count
+    checker().Check(DailyCheckDT::KillZombie, 4);  // before the day is decided: nothing to count
     EXPECT_EQ(checker().Row(1)->missionCurCount, 0);
     Slots(1, 5, At(2026, 6, 1));
-    for (int i = 0; i < 12; ++i) checker().Check(DT::KillZombie, 1);
-    checker().Check(DT::KillBoss, 1);
-    checker().Check(DT::Score, 0);
-    checker().Check(DT::Score, -50);
+    for (int i = 0; i < 12; ++i) checker().Check(DailyCheckDT::KillZombie, 1);
+    checker().Check(DailyCheckDT::KillBoss, 1);
+    checker().Check(DailyCheckDT::Score, 0);
+    checker().Check(DailyCheckDT::Score, -50);
     for (int id : {1, 2, 12}) EXPECT_EQ(checker().Row(id)->missionCurCount, 12) << "row " << id;
     EXPECT_EQ(checker().Row(5)->missionCurCount, 1);
     EXPECT_EQ(checker().Row(10)->missionCurCount, 0);
-    EXPECT_EQ(checker().StateOf(1), State::CanGet);  // 12/10 is claimable, not clipped
+    EXPECT_EQ(checker().StateOf(1), DailyCheckState::CanGet);  // 12/10 is claimable, not clipped
     EXPECT_EQ(checker().ClaimableCount(), 2);
     // Progress reaches the document with the next save.
     ASSERT_TRUE(save().SaveData());
@@ -169,20 +169,20 @@ TEST_F(DailyMissionCheckManagerTest, AClaimPaysOnceSavesAndMovesItsSlotToTheFoll
     struct Case {
         const char* what;
         int slots[2];
-        DT kind;
+        DailyCheckDT kind;
         int reports;
         int claim;
-        IT paid;
+        DailyCheckIT paid;
         int amount;
         int slotsAfter[2];
-        State stateAfter;  // of the mission now in the claimed slot
+        DailyCheckState stateAfter;  // of the mission now in the claimed slot
     };
     const Case cases[] = {
-        {"coins, follow-up not reached", {1, 5}, DT::KillZombie, 10, 1, IT::Coin, 300, {2, 5}, State::Unfinished},
-        {"jewels, follow-up already reached", {3, 5}, DT::KillBoss, 3, 5, IT::Jewel, 10, {3, 6}, State::CanGet},
-        {"1000 coins, next row counts another kind", {9, 7}, DT::UpgradeWeapon, 1, 9, IT::Coin, 1000, {9, 7},
-         State::HasGot},
-        {"the last row of the table", {1, 12}, DT::KillZombie, 5, 12, IT::Jewel, 6, {1, 12}, State::HasGot},
+        {"coins, follow-up not reached", {1, 5}, DailyCheckDT::KillZombie, 10, 1, DailyCheckIT::Coin, 300, {2, 5}, DailyCheckState::Unfinished},
+        {"jewels, follow-up already reached", {3, 5}, DailyCheckDT::KillBoss, 3, 5, DailyCheckIT::Jewel, 10, {3, 6}, DailyCheckState::CanGet},
+        {"1000 coins, next row counts another kind", {9, 7}, DailyCheckDT::UpgradeWeapon, 1, 9, DailyCheckIT::Coin, 1000, {9, 7},
+         DailyCheckState::HasGot},
+        {"the last row of the table", {1, 12}, DailyCheckDT::KillZombie, 5, 12, DailyCheckIT::Jewel, 6, {1, 12}, DailyCheckState::HasGot},
     };
     for (const Case& c : cases) {
         Restart();
@@ -203,7 +203,7 @@ TEST_F(DailyMissionCheckManagerTest, AClaimPaysOnceSavesAndMovesItsSlotToTheFoll
         checker().InitDay(At(2026, 7, 1, 22));
         EXPECT_EQ(save().GetItemNum(c.paid), before + c.amount) << c.what;
         EXPECT_EQ(checker().CurMissionId, (std::vector<int>{c.slotsAfter[0], c.slotsAfter[1]})) << c.what;
-        EXPECT_EQ(checker().StateOf(c.claim), State::HasGot) << c.what;
+        EXPECT_EQ(checker().StateOf(c.claim), DailyCheckState::HasGot) << c.what;
         EXPECT_EQ(checker().Claim(c.claim), std::nullopt) << c.what << ": after the restart";
     }
 }
@@ -211,18 +211,18 @@ TEST_F(DailyMissionCheckManagerTest, AClaimPaysOnceSavesAndMovesItsSlotToTheFoll
 TEST_F(DailyMissionCheckManagerTest, AClockSetBackAfterAClaimNeitherPaysAgainNorClearsTheDay) {
     const int64_t today = At(2026, 8, 20, 10);
     Slots(9, 7, today);
-    checker().Check(DT::UpgradeWeapon, 1);
-    checker().Check(DT::UseProp, 1);
+    checker().Check(DailyCheckDT::UpgradeWeapon, 1);
+    checker().Check(DailyCheckDT::UseProp, 1);
     ASSERT_TRUE(checker().Claim(9));
-    const int coins = save().GetItemNum(IT::Coin);
+    const int coins = save().GetItemNum(DailyCheckIT::Coin);
     for (int64_t back : {At(2026, 8, 19, 10), At(2026, 8, 20, 8), At(2025, 1, 1)}) {
         Restart();
         EXPECT_FALSE(checker().InitDay(back));
-        EXPECT_EQ(checker().StateOf(9), State::HasGot);
+        EXPECT_EQ(checker().StateOf(9), DailyCheckState::HasGot);
         EXPECT_EQ(checker().Claim(9), std::nullopt);
         EXPECT_EQ(checker().Row(7)->missionCurCount, 1);
     }
-    EXPECT_EQ(save().GetItemNum(IT::Coin), coins);
+    EXPECT_EQ(save().GetItemNum(DailyCheckIT::Coin), coins);
     // The next real day starts afresh.
     Restart();
     EXPECT_TRUE(checker().InitDay(At(2026, 8, 21, 9)));
@@ -232,15 +232,15 @@ TEST_F(DailyMissionCheckManagerTest, AClockSetBackAfterAClaimNeitherPaysAgainNor
 TEST_F(DailyMissionCheckManagerTest, BrokenRowsAndUnknownIdsAreNeverPaidNorACrash) {
     const int64_t now = At(2026, 9, 9);
     Slots(11, 99, now);
-    checker().Check(DT::Score, 500);
+    checker().Check(DailyCheckDT::Score, 500);
     EXPECT_FALSE(checker().Row(11)->usable);
-    EXPECT_EQ(checker().StateOf(11), State::Lock);
-    EXPECT_EQ(checker().StateOf(99), State::Lock);
-    const int jewels = save().GetItemNum(IT::Jewel), coins = save().GetItemNum(IT::Coin);
+    EXPECT_EQ(checker().StateOf(11), DailyCheckState::Lock);
+    EXPECT_EQ(checker().StateOf(99), DailyCheckState::Lock);
+    const int jewels = save().GetItemNum(DailyCheckIT::Jewel), coins = save().GetItemNum(DailyCheckIT::Coin);
     for (int id : {11, 99, 0, -3}) EXPECT_EQ(checker().Claim(id), std::nullopt) << id;
     checker().ChangeToNextLevelMission(99);
-    EXPECT_EQ(save().GetItemNum(IT::Jewel), jewels);
-    EXPECT_EQ(save().GetItemNum(IT::Coin), coins);
+    EXPECT_EQ(save().GetItemNum(DailyCheckIT::Jewel), jewels);
+    EXPECT_EQ(save().GetItemNum(DailyCheckIT::Coin), coins);
 
     // An id the table lacks is drawn again for its slot when the same day is loaded; progress stays.
     save().SetDailyMissionCurMissionId({1, 99});
