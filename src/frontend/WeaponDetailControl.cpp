@@ -21,6 +21,7 @@
 #include "platform/ui/UiScrollArea.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
+#include "progress/DailyMissionCheckManager.h"
 #include "progress/PlayerData.h"
 
 #include <algorithm>
@@ -422,7 +423,8 @@ void WeaponDetailControl::UpgradeWeapon() {
                                 {table.GetWeaponName(weaponId), std::to_string(weaponId)});
     if (GameObject* button = gameObject()->FindDeep("UpgradeButton")) PlayAt(clickEffect, button->transform());
     if (static_cast<size_t>(weaponIndex) < itemList.size()) PlayAt(upgradeEffect, itemList[weaponIndex]->transform());
-    // The payment and the new level go out together.
+    DailyMissionCheckManager::Instance().Check(DailyMissionType::UpgradeWeapon, 1);
+    // The payment, the new level and the day's progress go out together.
     if (!save.SaveData()) Log::Error("WeaponDetail: the upgrade could not be saved yet; it is kept for the next save");
 }
 
