@@ -1,6 +1,7 @@
 #include "frontend/PropertyDisplayControllor.h"
 
 #include "frontend/GameUIManager.h"
+#include "frontend/MainInterfaceControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -183,7 +184,14 @@ Routine PropertyDisplayControllor::Tick() {
     }
 }
 
+void PropertyDisplayControllor::RefreshUpgradeCounts() {
+    // The hub keeps its badge while a screen is over it (the shop, a reward), so it is refreshed
+    // whether or not it is in front: going back to it shows the count for the coins there are now.
+    if (MainInterfaceControllor* hub = MainInterfaceControllor::Instance) hub->SetUpgradeCount();
+}
+
 void PropertyDisplayControllor::ChangeCoin(int coin) {
+    RefreshUpgradeCounts();
     Tweens::Kill(kCoinTweenId);
     Tweens::Int(coinCount, coin, kCountDuration,
                 [this](int v) {
@@ -195,6 +203,7 @@ void PropertyDisplayControllor::ChangeCoin(int coin) {
 }
 
 void PropertyDisplayControllor::ChangeJewel(int jewel) {
+    RefreshUpgradeCounts();
     Tweens::Kill(kJewelTweenId);
     Tweens::Int(jewelCount, jewel, kCountDuration,
                 [this](int v) {

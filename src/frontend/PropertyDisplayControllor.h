@@ -35,8 +35,11 @@ class PropertyDisplayControllor : public UIBoxBase {
     // The catch-up for the time that passed since the stored stamp; starts or stops the tick.
     void InitStrengthRecover();
     void ChangeStrength(int strength);
+    // Both refresh the upgrade badges first (an upgrade may have become affordable or not), then count.
     void ChangeCoin(int coin);
     void ChangeJewel(int jewel);
+    // The upgrade counts of the screens that show one: the hub's upgrade badge for its shown hero.
+    static void RefreshUpgradeCounts();
     // Below the cap the tick runs (a fresh step if it was stopped); at the cap it stops.
     void CheckStrength(int strength);
     // One second of the clock.

@@ -78,7 +78,8 @@ class SettingControllor : public UIBoxBase {
     void Bind(const char* name, void (SettingControllor::*handler)());
     bool shown_ = false;
     std::optional<KeyAction> capturing_;
-    uint64_t captureFrame_ = 0;  // the frame a rebinding began or ended: its own key press is not a click
+    // The frame a rebinding began or ended: its own key press is not a click.
+    uint64_t captureFrame_ = UINT64_MAX;
     std::string status_;
 };
 
