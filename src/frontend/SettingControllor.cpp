@@ -106,7 +106,7 @@ void SettingControllor::Init() {
             if (fixed != SDL_SCANCODE_UNKNOWN) label->text += "（或 " + KeyBindings::KeyName(fixed) + "）";
         }
     }
-    if (resetConfirm) resetConfirm->SetActive(false);
+    ShowConfirm(false);
     Refresh();
 }
 
@@ -118,7 +118,7 @@ void SettingControllor::Show() {
     UIBoxBase::Show();
     shown_ = true;
     capturing_.reset();
-    if (resetConfirm) resetConfirm->SetActive(false);
+    ShowConfirm(false);
     SetStatus("");
     Refresh();
 }
@@ -258,6 +258,20 @@ void SettingControllor::ResetKeysOnClick() {
     Refresh();
 }
 
+void SettingControllor::ShowConfirm(bool on) {
+    if (!resetConfirm) return;
+    resetConfirm->SetActive(on);
+    // While the question is up, the screen behind it takes neither clicks nor the keyboard's focus.
+    const Transform* dialog = resetConfirm->transform();
+    gameObject()->ForEachComponentInChildren<UiTouchable>(
+        [dialog, on](UiTouchable* t) {
+            for (const Transform* p = t->transform(); p; p = p->parent())
+                if (p == dialog) return;
+            t->interactable = !on;
+        },
+        true);
+}
+
 bool SettingControllor::confirmShown() const {
     return resetConfirm && resetConfirm->activeSelf();
 }
@@ -265,18 +279,18 @@ bool SettingControllor::confirmShown() const {
 void SettingControllor::ResetProgressOnClick() {
     if (capturing_) CancelCapture();
     Click();
-    if (resetConfirm) resetConfirm->SetActive(true);
+    ShowConfirm(true);
 }
 
 void SettingControllor::CancelResetOnClick() {
     Click(SoundName::CloseBtClick);
-    if (resetConfirm) resetConfirm->SetActive(false);
+    ShowConfirm(false);
 }
 
 void SettingControllor::ConfirmResetOnClick() {
     if (!confirmShown()) return;
     Click();
-    resetConfirm->SetActive(false);
+    ShowConfirm(false);
     const ProgressReset::Result r = ProgressReset::Run(PlayerData::Instance());
     if (!r.ok) {
         SetStatus(r.error);

@@ -74,6 +74,7 @@ class SettingControllor : public UIBoxBase {
   private:
     void Refresh();
     void SetStatus(std::string text);
+    void ShowConfirm(bool on);
     void KeepOptions();
     void Bind(const char* name, void (SettingControllor::*handler)());
     bool shown_ = false;

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/UiLabel.h"
+#include "platform/ui/UiTouchable.h"
 #include "platform/engine/Input.h"
 #include "progress/GameOptions.h"
 #include "progress/PlayerData.h"
@@ -147,12 +148,16 @@ TEST_F(SettingTest, ResetAsksFirstAndCancelKeepsEverything) {
     PlayerData::Instance().SetItemNum(PlayerData::ItemType::Coin, 4321);
     screen_->ResetProgressOnClick();
     EXPECT_TRUE(screen_->confirmShown());
+    // The buttons behind the question are out of reach, its own are not.
+    EXPECT_FALSE(screen_->gameObject()->FindDeep("CloseButton")->GetComponent<UiTouchable>()->interactable);
+    EXPECT_TRUE(screen_->gameObject()->FindDeep("ConfirmNo")->GetComponent<UiTouchable>()->interactable);
     screen_->Back();  // Escape closes the question, not the screen
     EXPECT_FALSE(screen_->confirmShown());
     EXPECT_TRUE(screen_->gameObject()->activeSelf());
     screen_->ResetProgressOnClick();
     screen_->CancelResetOnClick();
     EXPECT_FALSE(screen_->confirmShown());
+    EXPECT_TRUE(screen_->gameObject()->FindDeep("CloseButton")->GetComponent<UiTouchable>()->interactable);
     EXPECT_EQ(PlayerData::Instance().GetItemNum(PlayerData::ItemType::Coin), 4321);
 }
 
