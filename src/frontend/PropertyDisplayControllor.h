@@ -50,6 +50,10 @@ class PropertyDisplayControllor : public UIBoxBase {
     void StrengthOnClick();
 
     void OnEnable() override;
+    // Fits the bar to the canvas width: narrower than it needs (4:3), it shrinks and keeps to the right
+    // edge, clear of the screens' titles at the left.
+    void LateUpdate() override;
+    void FitToWidth(float width);
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
@@ -64,6 +68,7 @@ class PropertyDisplayControllor : public UIBoxBase {
     RoutineId tick_ = 0;
     bool ticking_ = false;  // below the cap: the clock runs
     bool subscribed_ = false;
+    float fittedWidth_ = 0.0f;
 };
 
 }  // namespace hl
