@@ -34,6 +34,7 @@
 #include "platform/video/StoryClip.h"
 #include "progress/AchievementCheckManager.h"
 #include "progress/DailyMissionCheckManager.h"
+#include "progress/GameOptions.h"
 #include "progress/PlayerData.h"
 
 #include <SDL.h>
@@ -62,6 +63,8 @@ GameApp::~GameApp() {
     engine_.reset();
     renderer_.reset();
     display_.reset();
+    GameOptions::Instance().keep = nullptr;
+    GameOptions::Instance().applyFullscreen = nullptr;
     if (SDL_WasInit(0)) SDL_Quit();
 }
 
@@ -134,6 +137,17 @@ int GameApp::Setup() {
         Log::Error("no display could be opened");
         return 1;
     }
+    // The settings screen changes these; headless, fullscreen is only remembered.
+    GameOptions& gameOptions = GameOptions::Instance();
+    settings_.LoadOptions(gameOptions);
+    if (!options_.headless) gameOptions.fullscreen = display_->fullscreen();
+    gameOptions.keep = [this] {
+        settings_.StoreOptions(GameOptions::Instance());
+        return settings_.Save();
+    };
+    gameOptions.applyFullscreen = [this](bool on) {
+        if (display_ && !options_.headless) display_->SetFullscreen(on);
+    };
     renderer_ = std::make_unique<Renderer>();
     engine_ = std::make_unique<Engine>();
     RegisterComponentTypes();
@@ -361,6 +375,7 @@ void GameApp::HandleEvent(const SDL_Event& e) {
                 bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
                 if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
                     display_->ToggleFullscreen();
+                    GameOptions::Instance().fullscreen = display_->fullscreen();
                     settings_.SetFullscreen(display_->fullscreen());
                     settings_.Save();
                     return;

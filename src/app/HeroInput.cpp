@@ -8,14 +8,11 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "progress/GameOptions.h"
 
 namespace hl {
 
 namespace {
-
-bool Held(SDL_Scancode a, SDL_Scancode b) {
-    return Input::GetKey(a) || Input::GetKey(b);
-}
 
 // The HUD while it is up; keys fall back to the hero's buttons without one.
 GamePlayerUIControllor* Hud() {
@@ -79,9 +76,11 @@ void HeroInput::Update() {
     // The hero itself does not look at the pause flag: the buttons are let go while the run is paused
     // (or not yet started), as the on-screen buttons are hidden then.
     const bool live = data && !data->isPause;
-    const bool left = live && Held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT);
-    const bool right = live && Held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT);
-    const bool fire = live && Held(SDL_SCANCODE_J, SDL_SCANCODE_SPACE);
+    // The keys are read from the options each frame, so a rebinding takes hold at once.
+    const KeyBindings& keys = GameOptions::Instance().keys;
+    const bool left = live && keys.Held(KeyAction::MoveLeft);
+    const bool right = live && keys.Held(KeyAction::MoveRight);
+    const bool fire = live && keys.Held(KeyAction::Fire);
     if (left != left_) SetLeft(left);
     if (right != right_) SetRight(right);
     if (fire != fire_)
@@ -92,14 +91,14 @@ void HeroInput::Update() {
     right_ = right;
     fire_ = fire;
     if (!live) return;
-    if (Input::GetKeyDown(SDL_SCANCODE_TAB) || Input::GetKeyDown(SDL_SCANCODE_Q)) hero->ChangeUseWeapon(-1);
+    if (keys.Pressed(KeyAction::NextWeapon)) hero->ChangeUseWeapon(-1);
     GamePlayerUIControllor* hud = Hud();
     if (!hud) return;
-    if (Input::GetKeyDown(SDL_SCANCODE_1)) hud->ProtectShieldOnClick();
-    if (Input::GetKeyDown(SDL_SCANCODE_2)) hud->FlyBombOnClick();
-    if (Input::GetKeyDown(SDL_SCANCODE_3)) hud->BulletTimeOnClick();
-    if (Input::GetKeyDown(SDL_SCANCODE_B)) hud->BuyBulletOnClick();
-    if (Input::GetKeyDown(SDL_SCANCODE_P)) hud->PuaseButtonOnClick();
+    if (keys.Pressed(KeyAction::Shield)) hud->ProtectShieldOnClick();
+    if (keys.Pressed(KeyAction::FlyBomb)) hud->FlyBombOnClick();
+    if (keys.Pressed(KeyAction::BulletTime)) hud->BulletTimeOnClick();
+    if (keys.Pressed(KeyAction::BuyBullets)) hud->BuyBulletOnClick();
+    if (keys.Pressed(KeyAction::Pause)) hud->PuaseButtonOnClick();
 }
 
 }  // namespace hl

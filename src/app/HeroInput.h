@@ -1,6 +1,7 @@
 #pragma once
 // The desktop keyboard for a run: A/D or the arrows walk, J or Space fire, Tab (or Q) takes up the next
-// carried weapon, 1/2/3 the shield, fly bomb and slow-motion items, B buys bullets, P pauses. The keys
+// carried weapon, 1/2/3 the shield, fly bomb and slow-motion items, B buys bullets, P pauses. A/D, J, Q,
+// 1/2/3, B and P are the default keys of GameOptions' bindings, which the settings screen rebinds. The keys
 // press the HUD's own buttons, so every rule of a button holds for its key too; without a HUD (tools,
 // tests of the hero alone) they hold the hero's buttons directly.
 #include "platform/engine/Component.h"

@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
+#include "progress/GameOptions.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -77,6 +78,7 @@ void CameraFollow::FixedUpdate() {
 void CameraFollow::Shake(float offset, float shaketime) {
     if (shaking_ || shakeDelta != glm::vec3(0.0f)) return;
     if (shaketime <= 0.0f || !isActiveAndEnabled()) return;
+    if (!GameOptions::Instance().screenShake) return;  // the player turned the shake off
     shakeTime = shaketime;
     shaking_ = true;
     shakeRoutine_ = StartRoutine(ShakeRoutine(offset));

@@ -8,6 +8,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Pool.h"
 #include "platform/engine/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/UiCanvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiScrollArea.h"
 #include "platform/ui/UiTouchable.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 namespace hl {
@@ -146,6 +149,32 @@ void LevelSelectControllor::Init() {
         if (auto* t = go->GetComponent<UiTouchable>()) t->onClick.Add(this, &LevelSelectControllor::Back);
     }
     itemPool_ = PoolManager::Get("UIItemsPool");
+    anchored_.clear();
+    if (ItemContainer)
+        for (Transform* child : ItemContainer->children()) anchored_.push_back({child, child->localPosition().x});
+    for (const char* name : {"BackButton", "TitleBack", "Title"})
+        if (GameObject* go = root->FindDeep(name)) anchored_.push_back({go->transform(), go->transform()->localPosition().x});
+}
+
+void LevelSelectControllor::LayoutForWidth(float width) {
+    if (!(width > 0.0f)) return;  // no screen yet
+    layoutWidth_ = width;
+    const float shift = ShiftFor(width);
+    for (const Anchored& a : anchored_) {
+        glm::vec3 p = a.t->localPosition();
+        p.x = a.baseX + shift;
+        a.t->SetLocalPosition(p);
+    }
+    if (scrollArea) scrollArea->windowSize.x = width;
+}
+
+void LevelSelectControllor::Update() {
+    // A window resized or switched to fullscreen while the map is up: fit it again, same level in view.
+    if (!shown_) return;
+    const float width = UiCanvas::Size(Camera::screenSize()).x;
+    if (std::abs(width - layoutWidth_) < 0.5f) return;
+    LayoutForWidth(width);
+    SetCenterPosition();
 }
 
 void LevelSelectControllor::OnDestroy() {
@@ -172,10 +201,8 @@ void LevelSelectControllor::InitData() {
     const auto positions = text.empty() ? std::vector<std::optional<glm::vec3>>(kMapLevels) : ParsePositions(text);
     if (text.empty()) Log::Error("{}: missing or empty; the level map has no buttons", kPositionsFile);
     mapCount_ = kMapLevels;
-    if (scrollArea) {
-        scrollArea->windowSize.x = kScreenLength;
-        scrollArea->contentLength = static_cast<float>(mapCount_ / kLevelsPerScreen) * kScreenLength;
-    }
+    LayoutForWidth(UiCanvas::Size(Camera::screenSize()).x);
+    if (scrollArea) scrollArea->contentLength = static_cast<float>(mapCount_ / kLevelsPerScreen) * kScreenLength;
     ClearItems();
     if (!itemPool_ || !LevelItemContainer) return;
     const std::set<int> playable = PlayableLevels();
@@ -211,8 +238,8 @@ void LevelSelectControllor::SetCenterPosition() {
         item = items_.back();
     }
     itemTran = item->transform();
-    const float x = itemTran->localPosition().x;
-    scrollArea->ScrollTo(CenterOffset(x, scrollArea->contentLength, kScreenLength));
+    const float x = itemTran->localPosition().x + ShiftFor(scrollArea->windowSize.x);
+    scrollArea->ScrollTo(CenterOffset(x, scrollArea->contentLength, scrollArea->windowSize.x));
 }
 
 void LevelSelectControllor::Show() {

@@ -23,7 +23,9 @@ class LevelSelectControllor : public UIBoxBase {
 
     static constexpr int kMapLevels = 30;             // buttons on the map
     static constexpr int kLevelsPerScreen = 6;
-    static constexpr float kScreenLength = 800.0f;    // the visible length of the strip
+    static constexpr float kScreenLength = 800.0f;    // the strip's length per screen of levels (the
+                                                      // layout's reference width; the window is as
+                                                      // wide as the canvas, see LayoutForWidth)
     static constexpr int kAutoInfoLevels = 3;         // new players get the level information by itself
     static constexpr float kAutoInfoDelay = 0.1f;
     static constexpr const char* kPositionsResource = "Data/LevelItemJsonData";
@@ -48,6 +50,14 @@ class LevelSelectControllor : public UIBoxBase {
     // Where the strip rests so that a button at local x is in view (content x, 0 at the start).
     static float CenterOffset(float x, float contentLength, float visibleLength);
 
+    // Fits the map to a canvas `width` wide: the scroll window takes the whole width, the strip and the
+    // buttons anchored to the left edge (back, title) move by (800 - width) / 2, so that the start of
+    // the strip is at the window's left edge at every aspect. Content length stays (levels / 6) x 800.
+    void LayoutForWidth(float width);
+    float layoutWidth() const { return layoutWidth_; }
+    // The strip's shift for a canvas `width` wide.
+    static float ShiftFor(float width) { return (kScreenLength - width) * 0.5f; }
+
     void InitData();
     void SetCenterPosition();
     void DelayShowLevelInfo();
@@ -60,10 +70,17 @@ class LevelSelectControllor : public UIBoxBase {
     void Show() override;
     void Hide() override;
     void Back() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
     void ClearItems();
+    struct Anchored {
+        Transform* t;
+        float baseX;
+    };
+    std::vector<Anchored> anchored_;  // the strip's parts and the left-edge buttons, at their 800 places
+    float layoutWidth_ = 0.0f;
     std::vector<LevelSelectItem*> items_;
     Pool* itemPool_ = nullptr;
     int mapCount_ = 0;

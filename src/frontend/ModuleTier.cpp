@@ -21,6 +21,9 @@ ModuleTier ModuleTier::Of(UISceneModuleType type) {
         // The stamina and lock notices open over a first dialog (the pause menu, the level information).
         case T::Strength:
         case T::LockTip:
+        // The settings and the shop are drawn on layer 12 and must answer there.
+        case T::Setting:
+        case T::Shop:
             return {ModuleTierKind::SecondDialog, EventLayer::SecondDialog, 12, 40, true, false};
         case T::ZorvanZhaohuan:
         case T::DailyMissionReward:

@@ -2,16 +2,21 @@
 #include "frontend/PropertyDisplayControllor.h"
 
 #include "frontend/GameUIManager.h"
+#include "frontend/MainInterfaceControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/UiCanvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiTouchable.h"
 #include "progress/PlayerData.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -82,6 +87,34 @@ StrengthClock PropertyDisplayControllor::Clock() const {
     c.addStrengthEachTime = addStrengthEachTime;
     c.strengthRecoverLimit = strengthRecoverLimit;
     return c;
+}
+
+namespace {
+// The three panels span this much of the canvas at full size (left and right edge, around x = 0).
+constexpr float kBarLeft = -85.0f;
+constexpr float kBarRight = 385.0f;
+constexpr float kEdgeGap = 10.0f;
+constexpr float kTitleRoom = 270.0f;  // the back button and title ribbon at the left of a screen
+}  // namespace
+
+void PropertyDisplayControllor::FitToWidth(float width) {
+    const float room = width - kTitleRoom - kEdgeGap;
+    const float scale = std::min(1.0f, room / (kBarRight - kBarLeft));
+    if (scale >= 1.0f) {
+        transform()->SetLocalPosition(glm::vec3(0.0f));
+        transform()->SetLocalScale(glm::vec3(1.0f));
+        return;
+    }
+    const float x = width * 0.5f - kEdgeGap - kBarRight * scale;
+    transform()->SetLocalPosition(glm::vec3(x, 212.0f * (1.0f - scale), 0.0f));
+    transform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+}
+
+void PropertyDisplayControllor::LateUpdate() {
+    const float width = UiCanvas::Size(Camera::screenSize()).x;
+    if (std::abs(width - fittedWidth_) < 0.5f) return;
+    fittedWidth_ = width;
+    FitToWidth(width);
 }
 
 void PropertyDisplayControllor::InitData() {
@@ -172,7 +205,14 @@ Routine PropertyDisplayControllor::Tick() {
     }
 }
 
+void PropertyDisplayControllor::RefreshUpgradeCounts() {
+    // The hub keeps its badge while a screen is over it (the shop, a reward), so it is refreshed
+    // whether or not it is in front: going back to it shows the count for the coins there are now.
+    if (MainInterfaceControllor* hub = MainInterfaceControllor::Instance) hub->SetUpgradeCount();
+}
+
 void PropertyDisplayControllor::ChangeCoin(int coin) {
+    RefreshUpgradeCounts();
     Tweens::Kill(kCoinTweenId);
     Tweens::Int(coinCount, coin, kCountDuration,
                 [this](int v) {
@@ -184,6 +224,7 @@ void PropertyDisplayControllor::ChangeCoin(int coin) {
 }
 
 void PropertyDisplayControllor::ChangeJewel(int jewel) {
+    RefreshUpgradeCounts();
     Tweens::Kill(kJewelTweenId);
     Tweens::Int(jewelCount, jewel, kCountDuration,
                 [this](int v) {

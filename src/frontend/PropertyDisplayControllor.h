@@ -35,8 +35,11 @@ class PropertyDisplayControllor : public UIBoxBase {
     // The catch-up for the time that passed since the stored stamp; starts or stops the tick.
     void InitStrengthRecover();
     void ChangeStrength(int strength);
+    // Both refresh the upgrade badges first (an upgrade may have become affordable or not), then count.
     void ChangeCoin(int coin);
     void ChangeJewel(int jewel);
+    // The upgrade counts of the screens that show one: the hub's upgrade badge for its shown hero.
+    static void RefreshUpgradeCounts();
     // Below the cap the tick runs (a fresh step if it was stopped); at the cap it stops.
     void CheckStrength(int strength);
     // One second of the clock.
@@ -47,6 +50,10 @@ class PropertyDisplayControllor : public UIBoxBase {
     void StrengthOnClick();
 
     void OnEnable() override;
+    // Fits the bar to the canvas width: narrower than it needs (4:3), it shrinks and keeps to the right
+    // edge, clear of the screens' titles at the left.
+    void LateUpdate() override;
+    void FitToWidth(float width);
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
@@ -61,6 +68,7 @@ class PropertyDisplayControllor : public UIBoxBase {
     RoutineId tick_ = 0;
     bool ticking_ = false;  // below the cap: the clock runs
     bool subscribed_ = false;
+    float fittedWidth_ = 0.0f;
 };
 
 }  // namespace hl

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "progress/GameOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,31 @@ TEST_F(HeroInputTest, APauseLetsGoOfEveryButton) {
     data_->isPause = false;
     engine_.RunFrames(1);
     EXPECT_TRUE(hero_->isTouchFire);
+}
+
+TEST_F(HeroInputTest, AReboundKeyDrivesTheHeroAndTheOldOneNoLonger) {
+    KeyBindings& keys = GameOptions::Instance().keys;
+    struct Restore {
+        ~Restore() { GameOptions::Instance().keys.ResetToDefaults(); }
+    } restore;
+    ASSERT_EQ(keys.Rebind(KeyAction::MoveRight, SDL_SCANCODE_L).outcome, KeyBindings::Outcome::Bound);
+    ASSERT_EQ(keys.Rebind(KeyAction::Fire, SDL_SCANCODE_D).outcome, KeyBindings::Outcome::Bound);
+    struct Case {
+        SDL_Scancode key;
+        bool right, fire;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_L, true, false},      // the new key
+        {SDL_SCANCODE_D, false, true},      // the old one now fires
+        {SDL_SCANCODE_RIGHT, true, false},  // the arrow (and the pad) stay
+        {SDL_SCANCODE_J, false, false},     // fire's old key does nothing
+    };
+    for (const Case& c : cases) {
+        Hold(c.key, true);
+        EXPECT_EQ(hero_->isTouchRight, c.right) << SDL_GetScancodeName(c.key);
+        EXPECT_EQ(hero_->isTouchFire, c.fire) << SDL_GetScancodeName(c.key);
+        Hold(c.key, false);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
+#include "progress/GameOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,24 @@ TEST_F(CameraFollowTest, ASecondShakeIsIgnored) {
     // A new shake may start once the first is over.
     follow_->Shake(0.3f, 0.2f);
     EXPECT_TRUE(follow_->isShaking());
+}
+
+TEST_F(CameraFollowTest, WithTheShakeTurnedOffTheViewNeverMoves) {
+    follow_->xMax = 1000.0f;
+    hero_->transform()->SetPosition(glm::vec3(20.0f, 0.0f, 0.0f));
+    Settle();
+    struct Restore {
+        ~Restore() { GameOptions::Instance().screenShake = true; }
+    } restore;
+    GameOptions::Instance().screenShake = false;
+    const glm::vec3 before = follow_->transform()->position();
+    follow_->Shake(0.5f, 0.5f);  // a bomb strike, an oil drum
+    EXPECT_FALSE(follow_->isShaking());
+    for (int i = 0; i < 30; ++i) {
+        engine_.Frame(0.02f);
+        EXPECT_EQ(follow_->shakeDelta, glm::vec3(0.0f));
+        EXPECT_EQ(follow_->transform()->position(), before);
+    }
 }
 
 TEST_F(CameraFollowTest, ZoomInThenOutEndsOneSecondAfterTheSecondCall) {

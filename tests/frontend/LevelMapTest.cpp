@@ -20,6 +20,8 @@
 #include "platform/host/RecordingHost.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiScrollArea.h"
+#include "platform/ui/UiSprite.h"
+#include "platform/render/UiCanvas.h"
 #include "progress/PlayerData.h"
 #include "support/TestSupport.h"
 
@@ -208,6 +210,54 @@ TEST_F(LevelMapWorld, AllThirtyPassedShowEveryButtonPassedWithItsStars) {
     EXPECT_EQ(map_->Item(30)->iconName(), "btn_level_color");
     // Centred at the far end of the strip.
     EXPECT_FLOAT_EQ(map_->scrollArea->position(), map_->scrollArea->MaxPosition());
+}
+
+TEST_F(LevelMapWorld, TheMapFillsTheScreenAtEveryAspectAndCentresTheCurrentLevel) {
+    const glm::ivec2 screenBefore = Camera::screenSize();
+    struct Restore {
+        glm::ivec2 size;
+        ~Restore() { Camera::SetScreenSize(size); }
+    } restore{screenBefore};
+    struct Case {
+        glm::ivec2 pixels;
+        const char* what;
+    };
+    const Case cases[] = {{{1280, 720}, "16:9"}, {{960, 720}, "4:3"}, {{1680, 720}, "21:9"}};
+    for (const Case& c : cases) {
+        Camera::SetScreenSize(c.pixels);
+        const float width = UiCanvas::Size(c.pixels).x;
+        Arrive(12);
+        UiScrollArea* area = map_->scrollArea;
+        ASSERT_NE(area, nullptr);
+        EXPECT_NEAR(area->windowSize.x, width, 0.01f) << c.what;
+        EXPECT_FLOAT_EQ(area->contentLength, 4000.0f) << c.what;  // 30 levels / 6 x 800, at any width
+        const float centre = area->transform()->position().x;
+        EXPECT_NEAR(map_->Item(12)->transform()->position().x, centre, 0.5f) << c.what;
+        // Both ends of the strip: every column of the window shows map art.
+        std::vector<Transform*> tiles;
+        for (Transform* t : map_->ItemContainer->children())
+            if (t->gameObject()->name.rfind("MapBg", 0) == 0) tiles.push_back(t);
+        ASSERT_FALSE(tiles.empty());
+        for (float pos : {0.0f, area->MaxPosition()}) {
+            area->ScrollTo(pos);
+            for (float x = centre - width / 2.0f; x <= centre + width / 2.0f; x += 8.0f) {
+                bool covered = false;
+                for (Transform* t : tiles) {
+                    const float half = t->gameObject()->GetComponent<UiSprite>()->size.x / 2.0f;
+                    covered = covered || std::abs(t->position().x - x) <= half;
+                }
+                EXPECT_TRUE(covered) << c.what << " at " << pos << ": column " << x;
+            }
+        }
+        // The back button stays on screen, as far from the left edge as at 800 wide.
+        const float backX = map_->gameObject()->FindDeep("BackButton")->transform()->position().x;
+        EXPECT_NEAR(backX - (centre - width / 2.0f), 26.0f, 0.5f) << c.what;
+        engine_.reset();  // the next case arrives in a fresh scene
+        engine_ = std::make_unique<Engine>();
+        Scenes::RegisterAll(*engine_);
+        PlayerData::ResetInstance();
+        GlobalConst::ResetForTests();
+    }
 }
 
 TEST_F(LevelMapWorld, TheLevelInformationOpensByItselfOnlyForTheFirstThreeLevels) {

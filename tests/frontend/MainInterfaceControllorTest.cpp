@@ -10,6 +10,7 @@
 #include "frontend/GlobalConst.h"
 #include "frontend/HubTemplateValidator.h"
 #include "frontend/LoadingPage.h"
+#include "frontend/PropertyDisplayControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/DataFolder.h"
@@ -298,6 +299,25 @@ TEST_F(MainInterfaceTest, BadgesCountsWeaponAndUpgradesFollowTheSaveData) {
     save.UpdateModelState(102);
     EXPECT_EQ(hub_->modelAllStateIds[0], 102);
     EXPECT_NE(hub_->heroNameText->text.find("2级"), std::string::npos);
+}
+
+TEST_F(MainInterfaceTest, ACoinChangeBehindAnotherScreenRefreshesTheUpgradeBadge) {
+    PlayerData& save = PlayerData::Instance();
+    save.SetItemNum(PlayerData::ItemType::Coin, 0);
+    Build();
+    GameObject* barObject = Templates::Instantiate("PropertyDisplay");
+    ASSERT_NE(barObject, nullptr);
+    auto* bar = barObject->GetComponent<PropertyDisplayControllor>();
+    ASSERT_NE(bar, nullptr);
+    bar->Init();
+    barObject->SetActive(true);  // subscribes to the coin and jewel changes
+    ui_->ShowModule(T::LockTip);  // another screen in front, as the shop would be
+    ASSERT_FALSE(BadgeShown(hub_->UpgradeCountText));
+    save.SetItemNum(PlayerData::ItemType::Coin, 100000);  // a reward or a purchase
+    EXPECT_TRUE(BadgeShown(hub_->UpgradeCountText));
+    save.SetItemNum(PlayerData::ItemType::Coin, 0);  // spent
+    EXPECT_FALSE(BadgeShown(hub_->UpgradeCountText));
+    GameObject::DestroyImmediate(barObject);
 }
 
 TEST_F(MainInterfaceTest, TheBackKeySavesAndTellsTheHost) {

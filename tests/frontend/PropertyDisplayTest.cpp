@@ -178,5 +178,31 @@ TEST_F(PropertyDisplayTest, WithTheStaminaScreenOpenAStepPaysOnePointNotTwo) {
     EXPECT_EQ(bar->StrengthRecoverCountTimeText->text, "5:00");
 }
 
+TEST_F(PropertyDisplayTest, ANarrowScreenShrinksTheBarAgainstTheRightEdge) {
+    PropertyDisplayControllor* bar = BuildBar();
+    ASSERT_NE(bar, nullptr);
+    struct Case {
+        float width;
+        bool full;  // at full size where it was laid out
+    };
+    for (const Case c : {Case{853.3f, true}, Case{1120.0f, true}, Case{640.0f, false}}) {
+        bar->FitToWidth(c.width);
+        const Transform* t = bar->transform();
+        if (c.full) {
+            EXPECT_EQ(t->localPosition(), glm::vec3(0.0f)) << c.width;
+            EXPECT_EQ(t->localScale(), glm::vec3(1.0f)) << c.width;
+            continue;
+        }
+        // Every panel inside the screen and clear of the title at the left; the row keeps its height.
+        for (const char* name : {"StrengthPanel", "CoinPanel", "JewelPanel"}) {
+            const glm::vec3 p = bar->gameObject()->FindDeep(name)->transform()->position();
+            const float half = 75.0f * t->localScale().x;
+            EXPECT_LE(p.x + half, c.width / 2.0f) << name;
+            EXPECT_GE(p.x - half, -c.width / 2.0f + 260.0f) << name;
+            EXPECT_NEAR(p.y, 212.0f, 0.01f) << name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hl

@@ -6,6 +6,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/UiLabel.h"
+#include "platform/ui/UiTouchable.h"
+#include "platform/engine/Input.h"
+#include "progress/GameOptions.h"
 #include "progress/PlayerData.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +27,18 @@ class SettingTest : public ::testing::Test {
         go->SetActive(false);
         screen_ = go->GetComponent<SettingControllor>();
         ASSERT_NE(screen_, nullptr);
+        GameOptions::Instance().ResetForTests();
         screen_->Init();
         screen_->Show();
     }
+    void TearDown() override { GameOptions::Instance().ResetForTests(); }
+    void Press(SDL_Scancode key) {
+        engine_.input().InjectKey(key, true);
+        engine_.RunFrames(1);
+        engine_.input().InjectKey(key, false);
+        engine_.RunFrames(1);
+    }
+    UiLabel* KeyText(KeyAction action) { return screen_->textKeys[static_cast<size_t>(action)]; }
 
     test::RunTables tables_;
     Engine engine_;
@@ -73,6 +85,80 @@ TEST_F(SettingTest, VolumesAndSwitchesAreSavedOnCloseAndReadBackAfterARestart) {
     EXPECT_FLOAT_EQ(again.GetMusicVolume(), 0.9f);
     EXPECT_EQ(again.GetMusicState(), !musicOn);
     EXPECT_EQ(again.GetSoundState(), !soundOn);
+}
+
+TEST_F(SettingTest, AKeyButtonTakesTheNextKeyAndEscapeCancels) {
+    int kept = 0;
+    GameOptions::Instance().keep = [&kept] {
+        ++kept;
+        return true;
+    };
+    struct Case {
+        KeyAction action;
+        SDL_Scancode press;
+        bool escapeInstead;
+        SDL_Scancode fireAfter, leftAfter;
+        int keptAfter;
+    };
+    const Case cases[] = {
+        {KeyAction::Fire, SDL_SCANCODE_K, false, SDL_SCANCODE_K, SDL_SCANCODE_A, 1},     // bound
+        {KeyAction::MoveLeft, SDL_SCANCODE_K, false, SDL_SCANCODE_A, SDL_SCANCODE_K, 2},  // swapped
+        {KeyAction::Fire, SDL_SCANCODE_TAB, false, SDL_SCANCODE_A, SDL_SCANCODE_K, 2},    // refused
+        {KeyAction::Fire, SDL_SCANCODE_UNKNOWN, true, SDL_SCANCODE_A, SDL_SCANCODE_K, 2},  // cancelled
+    };
+    for (const Case& c : cases) {
+        screen_->KeyOnClick(c.action);
+        ASSERT_TRUE(screen_->capturing());
+        EXPECT_EQ(KeyText(c.action)->text, "…");
+        if (c.escapeInstead) screen_->Back();  // Escape reaches the screen as the back key
+        else Press(c.press);
+        EXPECT_FALSE(screen_->capturing());
+        EXPECT_TRUE(screen_->gameObject()->activeSelf()) << "Escape while waiting keeps the screen open";
+        const KeyBindings& keys = GameOptions::Instance().keys;
+        EXPECT_EQ(keys.key(KeyAction::Fire), c.fireAfter) << SDL_GetScancodeName(c.press);
+        EXPECT_EQ(keys.key(KeyAction::MoveLeft), c.leftAfter) << SDL_GetScancodeName(c.press);
+        EXPECT_EQ(kept, c.keptAfter) << SDL_GetScancodeName(c.press);
+        EXPECT_EQ(KeyText(KeyAction::Fire)->text, KeyBindings::KeyName(c.fireAfter));
+        EXPECT_FALSE(screen_->status().empty());
+    }
+    screen_->ResetKeysOnClick();
+    EXPECT_TRUE(GameOptions::Instance().keys.IsDefault());
+    EXPECT_EQ(KeyText(KeyAction::Fire)->text, "J");
+}
+
+TEST_F(SettingTest, TheShakeAndFullscreenSwitchesApplyAndAreKept) {
+    int kept = 0;
+    std::vector<bool> applied;
+    GameOptions::Instance().keep = [&kept] {
+        ++kept;
+        return true;
+    };
+    GameOptions::Instance().applyFullscreen = [&applied](bool on) { applied.push_back(on); };
+    screen_->ShakeSwitchOnClick();
+    EXPECT_FALSE(GameOptions::Instance().screenShake);
+    EXPECT_EQ(screen_->textShakeSwitch->text, "屏幕震动：关");
+    screen_->FullscreenSwitchOnClick();
+    EXPECT_TRUE(GameOptions::Instance().fullscreen);
+    EXPECT_EQ(screen_->textFullscreenSwitch->text, "全屏：开");
+    EXPECT_EQ(applied, std::vector<bool>{true});
+    EXPECT_EQ(kept, 2);
+}
+
+TEST_F(SettingTest, ResetAsksFirstAndCancelKeepsEverything) {
+    PlayerData::Instance().SetItemNum(PlayerData::ItemType::Coin, 4321);
+    screen_->ResetProgressOnClick();
+    EXPECT_TRUE(screen_->confirmShown());
+    // The buttons behind the question are out of reach, its own are not.
+    EXPECT_FALSE(screen_->gameObject()->FindDeep("CloseButton")->GetComponent<UiTouchable>()->interactable);
+    EXPECT_TRUE(screen_->gameObject()->FindDeep("ConfirmNo")->GetComponent<UiTouchable>()->interactable);
+    screen_->Back();  // Escape closes the question, not the screen
+    EXPECT_FALSE(screen_->confirmShown());
+    EXPECT_TRUE(screen_->gameObject()->activeSelf());
+    screen_->ResetProgressOnClick();
+    screen_->CancelResetOnClick();
+    EXPECT_FALSE(screen_->confirmShown());
+    EXPECT_TRUE(screen_->gameObject()->FindDeep("CloseButton")->GetComponent<UiTouchable>()->interactable);
+    EXPECT_EQ(PlayerData::Instance().GetItemNum(PlayerData::ItemType::Coin), 4321);
 }
 
 }  // namespace

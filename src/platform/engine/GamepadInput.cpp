@@ -36,9 +36,10 @@ SDL_Scancode GamepadInput::KeyFor(SDL_GameControllerButton button, bool menuMode
         case SDL_CONTROLLER_BUTTON_DPAD_UP: return SDL_SCANCODE_UP;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return SDL_SCANCODE_DOWN;
         case SDL_CONTROLLER_BUTTON_A: return SDL_SCANCODE_SPACE;
-        case SDL_CONTROLLER_BUTTON_B: return menuMode ? SDL_SCANCODE_ESCAPE : SDL_SCANCODE_3;
-        case SDL_CONTROLLER_BUTTON_X: return SDL_SCANCODE_1;
-        case SDL_CONTROLLER_BUTTON_Y: return SDL_SCANCODE_2;
+        // The run's items come as the keypad digits, the items' fixed keys: rebinding 1/2/3 leaves the pad.
+        case SDL_CONTROLLER_BUTTON_B: return menuMode ? SDL_SCANCODE_ESCAPE : SDL_SCANCODE_KP_3;
+        case SDL_CONTROLLER_BUTTON_X: return SDL_SCANCODE_KP_1;
+        case SDL_CONTROLLER_BUTTON_Y: return SDL_SCANCODE_KP_2;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return SDL_SCANCODE_TAB;
         case SDL_CONTROLLER_BUTTON_START:
