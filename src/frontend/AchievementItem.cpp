@@ -1,6 +1,7 @@
 #include "frontend/AchievementItem.h"
 
 #include "data/AchievementData.h"
+#include "frontend/ModuleLookup.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -18,14 +19,6 @@ namespace hl {
 namespace {
 
 constexpr float kSecondBurstDelay = 0.05f;
-
-template <typename T>
-T* PartOf(GameObject* root, const char* name) {
-    GameObject* go = root->FindDeep(name);
-    T* part = go ? go->GetComponent<T>() : nullptr;
-    if (!part) Log::Error("AchievementItem: the template has no '{}'", name);
-    return part;
-}
 
 GameObject* GroupOf(GameObject* root, const char* name) {
     GameObject* go = root->FindDeep(name);
@@ -48,16 +41,16 @@ void AchievementItem::FindParts() {
     found_ = true;
     GameObject* root = gameObject();
     goGetButton = GroupOf(root, "GetButton");
-    IconImage = PartOf<UiSprite>(root, "Icon");
-    progress = PartOf<UiSprite>(root, "ProgressBar");
-    DescText = PartOf<UiLabel>(root, "Desc");
-    ProgressText = PartOf<UiLabel>(root, "ProgressText");
-    CoinCountText = PartOf<UiLabel>(root, "CoinCount");
-    JewelCountText = PartOf<UiLabel>(root, "JewelCount");
-    TitleText = PartOf<UiLabel>(root, "Title");
-    TipText = PartOf<UiLabel>(root, "Tip");
-    Particle1 = PartOf<ParticleSystem>(root, "Particle1");
-    Particle2 = PartOf<ParticleSystem>(root, "Particle2");
+    IconImage = ModuleLookup::Part<UiSprite>(root, "Icon", "AchievementItem");
+    progress = ModuleLookup::Part<UiSprite>(root, "ProgressBar", "AchievementItem");
+    DescText = ModuleLookup::Part<UiLabel>(root, "Desc", "AchievementItem");
+    ProgressText = ModuleLookup::Part<UiLabel>(root, "ProgressText", "AchievementItem");
+    CoinCountText = ModuleLookup::Part<UiLabel>(root, "CoinCount", "AchievementItem");
+    JewelCountText = ModuleLookup::Part<UiLabel>(root, "JewelCount", "AchievementItem");
+    TitleText = ModuleLookup::Part<UiLabel>(root, "Title", "AchievementItem");
+    TipText = ModuleLookup::Part<UiLabel>(root, "Tip", "AchievementItem");
+    Particle1 = ModuleLookup::Part<ParticleSystem>(root, "Particle1", "AchievementItem");
+    Particle2 = ModuleLookup::Part<ParticleSystem>(root, "Particle2", "AchievementItem");
     BeforeGet = GroupOf(root, "BeforeGet");
     NowGet = GroupOf(root, "NowGet");
     AfterGet = GroupOf(root, "AfterGet");

@@ -8,6 +8,7 @@
 #include "frontend/GameUIManager.h"
 #include "frontend/GlobalConst.h"
 #include "frontend/HeroCarousel.h"
+#include "frontend/ModuleLookup.h"
 #include "frontend/UIManager.h"
 #include "frontend/UIParticleController.h"
 #include "platform/audio/AudioManger.h"
@@ -43,14 +44,6 @@ constexpr int kFullLevelRoleCount = 6;
 const glm::vec3 kShownLeft(-200.0f, 0.0f, 0.0f);
 const glm::vec3 kShownRight(200.0f, 0.0f, 0.0f);
 const glm::vec4 kGreyed(0.5f, 0.5f, 0.5f, 1.0f);
-
-template <typename C>
-C* DetailPart(GameObject* root, const char* name) {
-    GameObject* go = root->FindDeep(name);
-    C* c = go ? go->GetComponent<C>() : nullptr;
-    if (!c) Log::Error("CharacterDetail: the template has no '{}' with the expected part", name);
-    return c;
-}
 
 GameObject* Object(GameObject* root, const char* name) {
     GameObject* go = root->FindDeep(name);
@@ -116,15 +109,15 @@ void CharacterDetailControllor::BindParts() {
     RightContent = node("RightContent");
     modelContainer = node("ModelContainer");
     SlideArea = Object(root, "SlideArea");
-    leftButton = DetailPart<UiTouchable>(root, "LeftButton");
-    rightButton = DetailPart<UiTouchable>(root, "RightButton");
+    leftButton = ModuleLookup::Part<UiTouchable>(root, "LeftButton", "CharacterDetail");
+    rightButton = ModuleLookup::Part<UiTouchable>(root, "RightButton", "CharacterDetail");
     goZaohuanButton = Object(root, "ZaohuanButton");
     UpgradeContent = Object(root, "UpgradeContent");
     goMaxLevelButton = Object(root, "MaxLevelButton");
-    UpgradeCountText = DetailPart<UiLabel>(root, "UpgradeCount");
-    ZaohuanCountText = DetailPart<UiLabel>(root, "ZaohuanCount");
-    titleText = DetailPart<UiLabel>(root, "Title");
-    pagePoint = DetailPart<PagePoint>(root, "PagePoint");
+    UpgradeCountText = ModuleLookup::Part<UiLabel>(root, "UpgradeCount", "CharacterDetail");
+    ZaohuanCountText = ModuleLookup::Part<UiLabel>(root, "ZaohuanCount", "CharacterDetail");
+    titleText = ModuleLookup::Part<UiLabel>(root, "Title", "CharacterDetail");
+    pagePoint = ModuleLookup::Part<PagePoint>(root, "PagePoint", "CharacterDetail");
     auto price = [&](const char* group) {
         PriceGroup p;
         p.group = Object(root, group);
@@ -142,9 +135,9 @@ void CharacterDetailControllor::BindParts() {
     const char* statNames[3] = {"Hp", "Speed", "Violent"};
     for (int i = 0; i < 3; ++i) {
         const std::string base = statNames[i];
-        stats[i].text = DetailPart<UiLabel>(root, (base + "Text").c_str());
-        stats[i].curBar = DetailPart<UiSprite>(root, (base + "Bar").c_str());
-        stats[i].nextBar = DetailPart<UiSprite>(root, (base + "NextBar").c_str());
+        stats[i].text = ModuleLookup::Part<UiLabel>(root, (base + "Text").c_str(), "CharacterDetail");
+        stats[i].curBar = ModuleLookup::Part<UiSprite>(root, (base + "Bar").c_str(), "CharacterDetail");
+        stats[i].nextBar = ModuleLookup::Part<UiSprite>(root, (base + "NextBar").c_str(), "CharacterDetail");
     }
     const char* skillNames[2] = {"MidSkill", "MaxSkill"};
     for (int i = 0; i < 2; ++i) {
@@ -161,14 +154,14 @@ void CharacterDetailControllor::BindParts() {
         find("Icon", skills[i].icon);
     }
     auto bind = [&](const char* name, void (CharacterDetailControllor::*handler)()) {
-        if (auto* t = DetailPart<UiTouchable>(root, name)) t->onClick.Add(this, handler);
+        if (auto* t = ModuleLookup::Part<UiTouchable>(root, name, "CharacterDetail")) t->onClick.Add(this, handler);
     };
     bind("ZaohuanButton", &CharacterDetailControllor::ZaohuanOnClick);
     bind("UpgradeButton", &CharacterDetailControllor::UpgradeOnClick);
     bind("LeftButton", &CharacterDetailControllor::LeftOnClick);
     bind("RightButton", &CharacterDetailControllor::RightOnClick);
     bind("CloseButton", &CharacterDetailControllor::BackOnClick);
-    if (auto* slide = DetailPart<UiTouchable>(root, "SlideArea")) {
+    if (auto* slide = ModuleLookup::Part<UiTouchable>(root, "SlideArea", "CharacterDetail")) {
         slide->onPress.Add(this, &CharacterDetailControllor::SlidePressed);
         slide->onRelease.Add(this, &CharacterDetailControllor::SlideReleased);
     }

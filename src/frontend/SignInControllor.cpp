@@ -3,6 +3,7 @@
 #include "data/ModelData.h"
 #include "data/SignInData.h"
 #include "frontend/GlobalConst.h"
+#include "frontend/ModuleLookup.h"
 #include "frontend/SignInItem.h"
 #include "frontend/SignInRewardControllor.h"
 #include "frontend/UIManager.h"
@@ -22,13 +23,6 @@ namespace hl {
 namespace {
 
 constexpr const char* kSignInItemTemplate = "SignInItem";
-
-UiLabel* LabelOf(GameObject* root, const char* name) {
-    GameObject* go = root->FindDeep(name);
-    UiLabel* label = go ? go->GetComponent<UiLabel>() : nullptr;
-    if (!label) Log::Error("SignIn: the template has no '{}' label", name);
-    return label;
-}
 
 }  // namespace
 
@@ -53,8 +47,8 @@ void SignInControllor::Init() {
     GameObject* container = root->FindDeep("ItemContainer");
     ItemContainer = container ? container->transform() : nullptr;
     if (!ItemContainer) Log::Error("SignIn: the template has no 'ItemContainer'");
-    SignInBtnText = LabelOf(root, "SignInBtnText");
-    TipText = LabelOf(root, "TipText");
+    SignInBtnText = ModuleLookup::Label(root, "SignInBtnText", "SignIn");
+    TipText = ModuleLookup::Label(root, "TipText", "SignIn");
 
     PlayerData& save = PlayerData::Instance();
     nowTime = GameClock::NowTicks();

@@ -1,6 +1,7 @@
 #include "frontend/ZorvanZhaohuanControllor.h"
 
 #include "data/ModelData.h"
+#include "frontend/ModuleLookup.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/Fields.h"
@@ -13,18 +14,6 @@
 #include "progress/PlayerData.h"
 
 namespace hl {
-
-namespace {
-
-template <typename C>
-C* ZhaohuanPart(GameObject* root, const char* name) {
-    GameObject* go = root->FindDeep(name);
-    C* c = go ? go->GetComponent<C>() : nullptr;
-    if (!c) Log::Error("ZorvanZhaohuan: the template has no '{}' with the expected part", name);
-    return c;
-}
-
-}  // namespace
 
 std::string ZorvanZhaohuanControllor::CostSprite(const std::string& costType) {
     if (costType == "Coin") return "coin_icon";
@@ -40,14 +29,14 @@ void ZorvanZhaohuanControllor::Load(const Fields& fields) {
 void ZorvanZhaohuanControllor::Init() {
     Instance = this;
     GameObject* root = gameObject();
-    nameText = ZhaohuanPart<UiLabel>(root, "Name");
-    descText = ZhaohuanPart<UiLabel>(root, "Desc");
-    priceText = ZhaohuanPart<UiLabel>(root, "Price");
-    imageZorvIcon = ZhaohuanPart<UiSprite>(root, "ZorvIcon");
-    imageRoleIcon = ZhaohuanPart<UiSprite>(root, "RoleIcon");
-    imageCostType = ZhaohuanPart<UiSprite>(root, "CostIcon");
-    if (auto* t = ZhaohuanPart<UiTouchable>(root, "ZhaohuanButton")) t->onClick.Add(this, &ZorvanZhaohuanControllor::ZhaohuanButtonOnClick);
-    if (auto* t = ZhaohuanPart<UiTouchable>(root, "CloseButton")) t->onClick.Add(this, &ZorvanZhaohuanControllor::CloseButtonOnClick);
+    nameText = ModuleLookup::Part<UiLabel>(root, "Name", "ZorvanZhaohuan");
+    descText = ModuleLookup::Part<UiLabel>(root, "Desc", "ZorvanZhaohuan");
+    priceText = ModuleLookup::Part<UiLabel>(root, "Price", "ZorvanZhaohuan");
+    imageZorvIcon = ModuleLookup::Part<UiSprite>(root, "ZorvIcon", "ZorvanZhaohuan");
+    imageRoleIcon = ModuleLookup::Part<UiSprite>(root, "RoleIcon", "ZorvanZhaohuan");
+    imageCostType = ModuleLookup::Part<UiSprite>(root, "CostIcon", "ZorvanZhaohuan");
+    if (auto* t = ModuleLookup::Part<UiTouchable>(root, "ZhaohuanButton", "ZorvanZhaohuan")) t->onClick.Add(this, &ZorvanZhaohuanControllor::ZhaohuanButtonOnClick);
+    if (auto* t = ModuleLookup::Part<UiTouchable>(root, "CloseButton", "ZorvanZhaohuan")) t->onClick.Add(this, &ZorvanZhaohuanControllor::CloseButtonOnClick);
 }
 
 void ZorvanZhaohuanControllor::OnDestroy() {
