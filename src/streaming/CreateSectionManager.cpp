@@ -8,6 +8,8 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Pool.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "progress/PlayerData.h"
@@ -123,6 +125,7 @@ void CreateSectionManager::Init() {
         return;
     }
     Log::Info("sections: level {} with {} sections{}", levelId, sectionCount, IsEndless() ? ", endless" : "");
+    PrepareLevelContent();
 
     GameObject* first = CreateSection();
     first->transform()->SetPosition(glm::vec3(-3.0f, 0.0f, 0.0f));
@@ -157,6 +160,35 @@ void CreateSectionManager::CreateNextSection() {
         nextSectionPosition_ = position + glm::vec3(s->roadGroupScr->roadLength, 0.0f, 0.0f);
     else
         nextSectionPosition_ = position;
+}
+
+void CreateSectionManager::PrepareLevelContent() {
+    // Every section, group and item list of the level is parsed now, and the item pool holds enough of
+    // each enemy and pickup for its largest group, so that play builds nothing when a new kind arrives.
+    std::unordered_map<std::string, int> wanted;
+    auto want = [&](const std::string& prefab, int count) {
+        int& n = wanted[prefab];
+        n = std::max(n, std::min(count, maxZombieCount));
+    };
+    std::unordered_map<std::string, int> inGroup;
+    for (const std::string& sectionId : sectionIdList) {
+        int id = 0;
+        if (!ConvertTool::TryParse(sectionId, id)) continue;  // reported when the section is built
+        for (const SectionStru& entry : *ZombieSection::ParsedSection(id)) {
+            inGroup.clear();
+            if (entry.prefabName == "ZombieGroup") {
+                for (const ZombieWaveStru& wave : *ZombieGroup::ParsedWaves(entry.itemId))
+                    for (const ZombieItemStru& z : wave.zombieDataList) ++inGroup[z.prefabName];
+            } else if (entry.prefabName == "PropGroup") {
+                for (const PropItemStru& p : *PropGroup::ParsedProps(entry.itemId)) ++inGroup[p.prefabName];
+            }
+            for (const auto& [prefab, count] : inGroup) want(prefab, count);
+        }
+    }
+    Pool* pool = PoolManager::Get("ItemPool");
+    if (!pool) return;
+    for (const auto& [prefab, count] : wanted)
+        if (Templates::Has(prefab) && pool->BuiltCount(prefab) < count) pool->Prewarm(prefab, count);
 }
 
 GameObject* CreateSectionManager::CreateSection() {

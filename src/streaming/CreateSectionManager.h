@@ -86,6 +86,8 @@ class CreateSectionManager : public Component {
     static void ClearParseCaches();
 
     void Init();
+    // Parses the whole level's content into the caches and fills the item pool for it.
+    void PrepareLevelContent();
     void CreateNextSection();
     GameObject* CreateSection();
     void ActivePreFlagById(int Id);

@@ -24,7 +24,7 @@ void PropGroup::Init() {
     propList.reset();
 }
 
-void PropGroup::CreatePropGroupById(int Id) {
+std::shared_ptr<const std::vector<PropItemStru>> PropGroup::ParsedProps(int Id) {
     auto& cache = CreateSectionManager::propCacheTable;
     auto it = cache.find(Id);
     if (it == cache.end()) {
@@ -33,7 +33,11 @@ void PropGroup::CreatePropGroupById(int Id) {
         if (parsed.empty()) Log::Error("Data Error: {}: the prop group has no item that can be placed", source);
         it = cache.emplace(Id, std::make_shared<const std::vector<PropItemStru>>(std::move(parsed))).first;
     }
-    propList = it->second;
+    return it->second;
+}
+
+void PropGroup::CreatePropGroupById(int Id) {
+    propList = ParsedProps(Id);
     for (const PropItemStru& entry : *propList)
         CreatePrefab(entry);
 }

@@ -22,6 +22,8 @@ class PropGroup : public Component {
 
     void Init();
     void CreatePropGroupById(int Id);
+    // The group's items, parsed once per process (problems logged then) and shared.
+    static std::shared_ptr<const std::vector<PropItemStru>> ParsedProps(int Id);
     // Spawns one item under the group; nullptr when it cannot be set up.
     GameObject* CreatePrefab(const PropItemStru& itemStru);
 

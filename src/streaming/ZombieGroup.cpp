@@ -57,7 +57,7 @@ void ZombieGroup::Init(int index) {
     recycleFlag = false;
 }
 
-void ZombieGroup::CreateZombieGroupById(int Id) {
+std::shared_ptr<const std::vector<ZombieWaveStru>> ZombieGroup::ParsedWaves(int Id) {
     auto& cache = CreateSectionManager::zombieCacheTable;
     auto it = cache.find(Id);
     if (it == cache.end()) {
@@ -71,7 +71,11 @@ void ZombieGroup::CreateZombieGroupById(int Id) {
         }
         it = cache.emplace(Id, std::make_shared<const std::vector<ZombieWaveStru>>(std::move(parsed))).first;
     }
-    waveList = it->second;
+    return it->second;
+}
+
+void ZombieGroup::CreateZombieGroupById(int Id) {
+    waveList = ParsedWaves(Id);
     waveCount = static_cast<int>(waveList->size());
     // Room for every enemy of the group at once, so that releasing waves does not grow the queue.
     zombieList.reserve(static_cast<size_t>(TotalZombieCount()));

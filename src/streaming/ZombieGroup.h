@@ -46,6 +46,8 @@ class ZombieGroup : public Component {
     void Init(int tableIndex);
     // Loads the waves and the spacing of group Id and marks the owning section when it holds a boss.
     void CreateZombieGroupById(int Id);
+    // The group's waves, parsed once per process (problems logged then) and shared.
+    static std::shared_ptr<const std::vector<ZombieWaveStru>> ParsedWaves(int Id);
     bool CheckHasBoss() const;
     // Adds the number of enemies of all waves to the section manager's count.
     void AddZombieCount();

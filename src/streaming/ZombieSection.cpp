@@ -54,7 +54,7 @@ void ZombieSection::Init(int index) {
     IsHasBoss = false;
 }
 
-void ZombieSection::CreateSectionById(int Id) {
+std::shared_ptr<const std::vector<SectionStru>> ZombieSection::ParsedSection(int Id) {
     auto& cache = CreateSectionManager::sectionCacheTable;
     auto it = cache.find(Id);
     if (it == cache.end()) {
@@ -63,8 +63,13 @@ void ZombieSection::CreateSectionById(int Id) {
         if (parsed.empty()) Log::Error("Data Error: {}: the section has no group that can be built", source);
         it = cache.emplace(Id, std::make_shared<const std::vector<SectionStru>>(std::move(parsed))).first;
     }
+    return it->second;
+}
+
+void ZombieSection::CreateSectionById(int Id) {
     // A section whose content gave nothing was reported when it was parsed.
-    const std::vector<SectionStru>& entries = *it->second;
+    const auto parsed = ParsedSection(Id);
+    const std::vector<SectionStru>& entries = *parsed;
     for (const SectionStru& entry : entries) {
         if (entry.prefabName == "ZombieGroup") {
             CreateZombieGroupById(entry.itemId);

@@ -8,6 +8,7 @@
 #include "data/SectionStru.h"
 #include "platform/engine/Component.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class ZombieSection : public Component {
     // Builds the groups the section's content names, in written order. An unknown kind logs
     // "Data Error" and ends the loop; the groups built before it stay.
     void CreateSectionById(int Id);
+    // The section's groups, parsed once per process (problems logged then) and shared.
+    static std::shared_ptr<const std::vector<SectionStru>> ParsedSection(int Id);
     void CreateZombieGroupById(int Id);
     void CreateRoadGroupById(int Id);
     void CreatePropGroupById(int Id);
