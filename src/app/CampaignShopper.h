@@ -1,0 +1,46 @@
+#pragma once
+// The campaign bot's visit to the upgrade screens before each level start: while the upgrade policy
+// finds something affordable it opens the weapon or character screen on top of the level information,
+// shows the entry, presses its unlock or upgrade button and goes back, one purchase per press, so the
+// payment and the save go through the screens' own handlers. Each visit is logged: what it spent and
+// the owned heroes and weapons after it.
+#include "app/UpgradePolicy.h"
+
+#include <vector>
+
+namespace hl {
+
+class CampaignShopper {
+  public:
+    // Set for --campaign runs; the menu bot then shops before every level start.
+    static inline bool enabled = false;
+
+    struct Visit {
+        int level = 0;  // the level about to be played
+        int coinsSpent = 0;
+        int jewelsSpent = 0;
+        int purchases = 0;
+        std::vector<int> owned;  // hero and weapon ids owned after the visit (level above 0)
+    };
+
+    // One press at the level information: buys the policy's choice, or ends the visit when there is none
+    // (or a purchase did not go through). True when something was bought.
+    static bool Step(int level);
+    // The visit before the coming start is over.
+    static bool Ready() { return ready_; }
+    // The level has been started: the next level information begins a fresh visit.
+    static void Started() { ready_ = false; }
+    // Visits in order: visit i came just before the i-th run.
+    static const std::vector<Visit>& visits() { return visits_; }
+    static void Reset();
+    // The heroes and weapons the save owns now.
+    static std::vector<int> Owned();
+
+  private:
+    static bool Buy(const UpgradePolicy::Offer& offer);
+    static inline bool ready_ = false;
+    static inline bool open_ = false;  // a visit is under way
+    static inline std::vector<Visit> visits_;
+};
+
+}  // namespace hl
