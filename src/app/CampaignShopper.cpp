@@ -12,6 +12,7 @@ namespace hl {
 void CampaignShopper::Reset() {
     ready_ = false;
     open_ = false;
+    runsStarted_ = 0;
     visits_.clear();
 }
 
@@ -28,7 +29,8 @@ std::vector<int> CampaignShopper::Owned() {
 bool CampaignShopper::Step(int level) {
     PlayerData& save = PlayerData::Instance();
     if (!open_) {
-        visits_.push_back(Visit{level, 0, 0, 0, {}});
+        if (visits_.empty() || visits_.back().beforeRun != runsStarted_)
+            visits_.push_back(Visit{level, runsStarted_, 0, 0, 0, {}});
         open_ = true;
     }
     Visit& visit = visits_.back();

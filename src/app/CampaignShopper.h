@@ -17,6 +17,7 @@ class CampaignShopper {
 
     struct Visit {
         int level = 0;  // the level about to be played
+        int beforeRun = 0;  // the runs started before it
         int coinsSpent = 0;
         int jewelsSpent = 0;
         int purchases = 0;
@@ -28,8 +29,11 @@ class CampaignShopper {
     static bool Step(int level);
     // The visit before the coming start is over.
     static bool Ready() { return ready_; }
-    // The level has been started: the next level information begins a fresh visit.
+    // The bot pressed start: the next level information shops again (a start that did not lead into a
+    // run, for want of stamina, goes on with the same visit).
     static void Started() { ready_ = false; }
+    // A game scene has started: the next visit is a fresh one.
+    static void RunStarted() { ++runsStarted_; }
     // Visits in order: visit i came just before the i-th run.
     static const std::vector<Visit>& visits() { return visits_; }
     static void Reset();
@@ -40,6 +44,7 @@ class CampaignShopper {
     static bool Buy(const UpgradePolicy::Offer& offer);
     static inline bool ready_ = false;
     static inline bool open_ = false;  // a visit is under way
+    static inline int runsStarted_ = 0;
     static inline std::vector<Visit> visits_;
 };
 

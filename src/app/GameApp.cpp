@@ -320,11 +320,19 @@ bool GameApp::Finished() const {
 
 bool GameApp::ReachedUntilLevel() const {
     // Back in the menus with the level's information up: the player stands at the start of that level.
-    if (!PlayerData::HasInstance() || PlayerData::Instance().GetCurrentChallengeLevel() < *options_.untilLevel)
-        return false;
+    if (!PlayerData::HasInstance()) return false;
     const UIManager* ui = UIManager::Instance;
-    // A campaign run has done its shopping after the last level first.
-    if (CampaignShopper::enabled && !CampaignShopper::Ready()) return false;
+    if (CampaignShopper::enabled) {
+        // A campaign run has done its shopping after the last level first. Past the last level the
+        // level to challenge stays the last one: the level before the stop has been won.
+        PlayerData& save = PlayerData::Instance();
+        if (!CampaignShopper::Ready()) return false;
+        if (save.GetCurrentChallengeLevel() < *options_.untilLevel && save.GetPassedLevel() < *options_.untilLevel - 1)
+            return false;
+        return ui && ui->curBoxType == UISceneModuleType::LevelInfo && LevelInfoControllor::Instance &&
+               !(LoadingPage::Instance && LoadingPage::Instance->gameObject()->activeInHierarchy());
+    }
+    if (PlayerData::Instance().GetCurrentChallengeLevel() < *options_.untilLevel) return false;
     return ui && ui->curBoxType == UISceneModuleType::LevelInfo && LevelInfoControllor::Instance &&
            LevelInfoControllor::Instance->levelId >= *options_.untilLevel &&
            !(LoadingPage::Instance && LoadingPage::Instance->gameObject()->activeInHierarchy());
@@ -476,7 +484,9 @@ void GameApp::KeepRunReport(const std::string& scene) {
 }
 
 void GameApp::NoteRunStart(const std::string& scene) {
-    if (scene == Scenes::kGame) report_.RunStarted(simulated_);
+    if (scene != Scenes::kGame) return;
+    report_.RunStarted(simulated_);
+    CampaignShopper::RunStarted();
 }
 
 void GameApp::PrintReport() {

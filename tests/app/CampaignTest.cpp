@@ -91,10 +91,10 @@ TEST(CampaignSummary, GroupsTriesPerLevelAndCountsTheShoppingAfterEach) {
     ])");
     // Visit i came before run i; the last visit followed the last run.
     const std::vector<CampaignShopper::Visit> visits = {
-        {1, 700, 0, 2, {102, 102}},
-        {2, 300, 0, 1, {103, 102}},
-        {2, 0, 0, 0, {103, 102}},
-        {3, 600, 5, 2, {104, 103, 201}},
+        {1, 0, 700, 0, 2, {102, 102}},
+        {2, 1, 300, 0, 1, {103, 102}},
+        {2, 2, 0, 0, 0, {103, 102}},
+        {3, 3, 600, 5, 2, {104, 103, 201}},
     };
     const auto out = CampaignRunner::Summarize(runs, visits, 7, {999});
     ASSERT_EQ(out.size(), 2u);
