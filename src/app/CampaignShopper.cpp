@@ -13,6 +13,8 @@ void CampaignShopper::Reset() {
     ready_ = false;
     open_ = false;
     runsStarted_ = 0;
+    boughtThisTime_ = false;
+    reopen_ = false;
     visits_.clear();
 }
 
@@ -59,9 +61,12 @@ bool CampaignShopper::Step(int level) {
         visit.coinsSpent += spentCoins;
         visit.jewelsSpent += spentJewels;
         ++visit.purchases;
+        boughtThisTime_ = true;
         return true;
     }
     visit.owned = Owned();
+    reopen_ = boughtThisTime_;
+    boughtThisTime_ = false;
     open_ = false;
     ready_ = true;
     return false;

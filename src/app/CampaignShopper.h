@@ -27,6 +27,13 @@ class CampaignShopper {
     // One press at the level information: buys the policy's choice, or ends the visit when there is none
     // (or a purchase did not go through). True when something was bought.
     static bool Step(int level);
+    // Once after a visit that bought something: the level information in front still lists the heroes
+    // as they were when it opened, so the bot opens it afresh before it starts.
+    static bool TakeReopen() {
+        const bool r = reopen_;
+        reopen_ = false;
+        return r;
+    }
     // The visit before the coming start is over.
     static bool Ready() { return ready_; }
     // The bot pressed start: the next level information shops again (a start that did not lead into a
@@ -45,6 +52,8 @@ class CampaignShopper {
     static inline bool ready_ = false;
     static inline bool open_ = false;  // a visit is under way
     static inline int runsStarted_ = 0;
+    static inline bool boughtThisTime_ = false;
+    static inline bool reopen_ = false;
     static inline std::vector<Visit> visits_;
 };
 

@@ -47,7 +47,10 @@ bool MenuBot::Press() {
             if (!info || info->starting()) return false;
             // A campaign run spends its coins and jewels before each start, one purchase per press.
             if (CampaignShopper::enabled && !CampaignShopper::Ready()) {
-                CampaignShopper::Step(challenge);
+                if (!CampaignShopper::Step(challenge) && CampaignShopper::TakeReopen()) {
+                    Log::Info("bot: closes the information of level {} to see its new upgrades there", info->levelId);
+                    info->CloseOnClick();
+                }
                 return true;
             }
             if (!info->playable()) {

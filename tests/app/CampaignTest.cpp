@@ -171,8 +171,16 @@ TEST(CampaignRun, PlaysTheFirstTwoLevelsFromAFreshSaveAndShops) {
     bool heroUp = false;
     for (int id : levels[1]["upgrades"]) heroUp = heroUp || (id / 100 == 1 && id % 100 > 1);
     EXPECT_TRUE(heroUp) << levels[1]["upgrades"].dump();
-    // Each seed played in a fresh folder of its own under the data folder.
-    EXPECT_TRUE(std::filesystem::exists(data.path() / "campaign-seed-1" / "PlayerData"));
+    // Each seed played in a fresh folder of its own under the data folder, and level 2 was played
+    // with the hero as the shopping after level 1 left it, not as the level information first showed it.
+    const auto folder = data.path() / "campaign-seed-1";
+    EXPECT_TRUE(std::filesystem::exists(folder / "PlayerData"));
+    int heroAfterLevel1 = 0;
+    for (int id : levels[0]["upgrades"])
+        if (id / 100 == 1) heroAfterLevel1 = id;
+    const std::string log = test::ReadFile(folder / "hordeline.log");
+    EXPECT_NE(log.find("LevelInfo: level 2 started with hero " + std::to_string(heroAfterLevel1)), std::string::npos)
+        << "hero " << heroAfterLevel1;
 }
 
 }  // namespace
