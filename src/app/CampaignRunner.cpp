@@ -134,7 +134,7 @@ int CampaignRunner::Run(const Options& options) {
 
 nlohmann::ordered_json CampaignRunner::Summarize(const nlohmann::ordered_json& runs,
                                                  const std::vector<CampaignShopper::Visit>& visits,
-                                                 unsigned long long seed, const std::vector<int>& ownedNow) {
+                                                 unsigned long long seed, const CampaignShopper::Owned& ownedNow) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     const size_t n = runs.is_array() ? runs.size() : 0;
     size_t i = 0;
@@ -143,7 +143,7 @@ nlohmann::ordered_json CampaignRunner::Summarize(const nlohmann::ordered_json& r
         size_t last = i;
         while (last + 1 < n && runs[last + 1].value("level", 0) == level) ++last;
         int earned = 0, spentCoins = 0, spentJewels = 0;
-        std::vector<int> upgrades = ownedNow;
+        CampaignShopper::Owned upgrades = ownedNow;
         for (size_t k = i; k <= last; ++k) {
             earned += runs[k].value("coins", 0);
             if (k + 1 < visits.size()) {
@@ -164,7 +164,7 @@ nlohmann::ordered_json CampaignRunner::Summarize(const nlohmann::ordered_json& r
         entry["coinsEarned"] = earned;
         entry["coinsSpent"] = spentCoins;
         entry["jewelsSpent"] = spentJewels;
-        entry["upgrades"] = upgrades;
+        entry["upgrades"] = {{"heroes", upgrades.heroes}, {"weapons", upgrades.weapons}};
         out.push_back(std::move(entry));
         i = last + 1;
     }

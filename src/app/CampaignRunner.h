@@ -4,7 +4,7 @@
 // whose `levels` list has one entry per seed and level:
 //   seed, level, result ("won"/"lost": the last try), tries, seconds and hpLeft (of the last try), stars,
 //   coinsEarned (over all tries), coinsSpent and jewelsSpent (shopping after each try), upgrades (the
-//   owned hero and weapon ids after that shopping).
+//   owned ids after that shopping: {"heroes": [...], "weapons": [...]}, type x 100 + level).
 // The child run (--campaign-play) is the menu bot with shopping; it stops before --until level N, by
 // default once the last campaign level has been won.
 #include "app/CampaignShopper.h"
@@ -32,7 +32,7 @@ class CampaignRunner {
     // `ownedNow` stands in for the upgrades of a run no visit followed.
     static nlohmann::ordered_json Summarize(const nlohmann::ordered_json& runs,
                                             const std::vector<CampaignShopper::Visit>& visits,
-                                            unsigned long long seed, const std::vector<int>& ownedNow);
+                                            unsigned long long seed, const CampaignShopper::Owned& ownedNow);
 };
 
 }  // namespace hl

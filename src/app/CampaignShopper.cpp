@@ -18,13 +18,13 @@ void CampaignShopper::Reset() {
     visits_.clear();
 }
 
-std::vector<int> CampaignShopper::Owned() {
+CampaignShopper::Owned CampaignShopper::OwnedNow() {
     PlayerData& save = PlayerData::Instance();
-    std::vector<int> out;
+    Owned out;
     for (int id : save.GetModelState())
-        if (IDTool::GetModelLevel(id) > 0) out.push_back(id);
+        if (IDTool::GetModelLevel(id) > 0) out.heroes.push_back(id);
     for (int id : save.GetWeaponState())
-        if (IDTool::GetModelLevel(id) > 0) out.push_back(id);
+        if (IDTool::GetModelLevel(id) > 0) out.weapons.push_back(id);
     return out;
 }
 
@@ -64,7 +64,7 @@ bool CampaignShopper::Step(int level) {
         boughtThisTime_ = true;
         return true;
     }
-    visit.owned = Owned();
+    visit.owned = OwnedNow();
     reopen_ = boughtThisTime_;
     boughtThisTime_ = false;
     open_ = false;

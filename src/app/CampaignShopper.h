@@ -15,13 +15,18 @@ class CampaignShopper {
     // Set for --campaign runs; the menu bot then shops before every level start.
     static inline bool enabled = false;
 
+    // The hero and weapon ids a save owns (level above 0).
+    struct Owned {
+        std::vector<int> heroes, weapons;
+    };
+
     struct Visit {
         int level = 0;  // the level about to be played
         int beforeRun = 0;  // the runs started before it
         int coinsSpent = 0;
         int jewelsSpent = 0;
         int purchases = 0;
-        std::vector<int> owned;  // hero and weapon ids owned after the visit (level above 0)
+        Owned owned;  // after the visit
     };
 
     // One press at the level information: buys the policy's choice, or ends the visit when there is none
@@ -45,7 +50,7 @@ class CampaignShopper {
     static const std::vector<Visit>& visits() { return visits_; }
     static void Reset();
     // The heroes and weapons the save owns now.
-    static std::vector<int> Owned();
+    static Owned OwnedNow();
 
   private:
     static bool Buy(const UpgradePolicy::Offer& offer);

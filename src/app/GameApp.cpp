@@ -500,8 +500,8 @@ void GameApp::PrintReport() {
     out["dailyMissions"] = DailyMissionCheckManager::Instance().Report();
     if (options_.campaignPlay) {
         out["campaignLevels"] = CampaignRunner::Summarize(report_.levels(), CampaignShopper::visits(), Random::Seed(),
-                                                          PlayerData::HasInstance() ? CampaignShopper::Owned()
-                                                                                    : std::vector<int>{});
+                                                          PlayerData::HasInstance() ? CampaignShopper::OwnedNow()
+                                                                                    : CampaignShopper::Owned{});
         out["campaignReached"] = PlayerData::HasInstance() ? PlayerData::Instance().GetCurrentChallengeLevel() : 0;
     }
     out["errors"] = Log::ErrorCount();

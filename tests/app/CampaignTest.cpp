@@ -91,23 +91,23 @@ TEST(CampaignSummary, GroupsTriesPerLevelAndCountsTheShoppingAfterEach) {
     ])");
     // Visit i came before run i; the last visit followed the last run.
     const std::vector<CampaignShopper::Visit> visits = {
-        {1, 0, 700, 0, 2, {102, 102}},
-        {2, 1, 300, 0, 1, {103, 102}},
-        {2, 2, 0, 0, 0, {103, 102}},
-        {3, 3, 600, 5, 2, {104, 103, 201}},
+        {1, 0, 700, 0, 2, {{102}, {102}}},
+        {2, 1, 300, 0, 1, {{103}, {102}}},
+        {2, 2, 0, 0, 0, {{103}, {102}}},
+        {3, 3, 600, 5, 2, {{104}, {103, 201}}},
     };
-    const auto out = CampaignRunner::Summarize(runs, visits, 7, {999});
+    const auto out = CampaignRunner::Summarize(runs, visits, 7, {{999}, {998}});
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0], nlohmann::ordered_json::parse(R"({"seed": 7, "level": 1, "result": "won", "tries": 1,
         "seconds": 40.0, "hpLeft": 90.0, "stars": 3, "coinsEarned": 300, "coinsSpent": 300, "jewelsSpent": 0,
-        "upgrades": [103, 102]})"));
+        "upgrades": {"heroes": [103], "weapons": [102]}})"));
     EXPECT_EQ(out[1], nlohmann::ordered_json::parse(R"({"seed": 7, "level": 2, "result": "won", "tries": 2,
         "seconds": 70.5, "hpLeft": 12.5, "stars": 1, "coinsEarned": 350, "coinsSpent": 600, "jewelsSpent": 5,
-        "upgrades": [104, 103, 201]})"));
+        "upgrades": {"heroes": [104], "weapons": [103, 201]}})"));
     // A run no visit followed (the run was stopped) takes the save's owned ids as they stand.
-    const auto cut = CampaignRunner::Summarize(runs, {visits[0]}, 7, {999});
+    const auto cut = CampaignRunner::Summarize(runs, {visits[0]}, 7, {{999}, {998}});
     ASSERT_EQ(cut.size(), 2u);
-    EXPECT_EQ(cut[1]["upgrades"], nlohmann::ordered_json::parse("[999]"));
+    EXPECT_EQ(cut[1]["upgrades"], nlohmann::ordered_json::parse(R"({"heroes": [999], "weapons": [998]})"));
     EXPECT_EQ(cut[1]["coinsSpent"], 0);
     EXPECT_TRUE(CampaignRunner::Summarize(nlohmann::ordered_json::array(), {}, 1, {}).empty());
 }
@@ -164,20 +164,17 @@ TEST(CampaignRun, PlaysTheFirstTwoLevelsFromAFreshSaveAndShops) {
         EXPECT_GE(e["stars"].get<int>(), 1);
         EXPECT_GT(e["coinsEarned"].get<int>(), 0);
         spent += e["coinsSpent"].get<int>();
-        EXPECT_FALSE(e["upgrades"].empty());
+        EXPECT_EQ(e["upgrades"]["heroes"].size(), 1u) << e.dump();
+        EXPECT_FALSE(e["upgrades"]["weapons"].empty()) << e.dump();
     }
     // The coins a clear pays go into upgrades: the hero ends above its first level.
     EXPECT_GT(spent, 0);
-    bool heroUp = false;
-    for (int id : levels[1]["upgrades"]) heroUp = heroUp || (id / 100 == 1 && id % 100 > 1);
-    EXPECT_TRUE(heroUp) << levels[1]["upgrades"].dump();
+    EXPECT_GT(levels[1]["upgrades"]["heroes"][0].get<int>(), 101) << levels[1]["upgrades"].dump();
     // Each seed played in a fresh folder of its own under the data folder, and level 2 was played
     // with the hero as the shopping after level 1 left it, not as the level information first showed it.
     const auto folder = data.path() / "campaign-seed-1";
     EXPECT_TRUE(std::filesystem::exists(folder / "PlayerData"));
-    int heroAfterLevel1 = 0;
-    for (int id : levels[0]["upgrades"])
-        if (id / 100 == 1) heroAfterLevel1 = id;
+    const int heroAfterLevel1 = levels[0]["upgrades"]["heroes"][0].get<int>();
     const std::string log = test::ReadFile(folder / "hordeline.log");
     EXPECT_NE(log.find("LevelInfo: level 2 started with hero " + std::to_string(heroAfterLevel1)), std::string::npos)
         << "hero " << heroAfterLevel1;
