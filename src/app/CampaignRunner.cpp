@@ -2,6 +2,7 @@
 
 #include "data/MissionReachValidator.h"
 #include "platform/engine/DataFolder.h"
+#include "platform/engine/DataFolderLock.h"
 #include "platform/engine/Resources.h"
 
 #include <cerrno>
@@ -82,6 +83,14 @@ int CampaignRunner::DefaultUntilLevel() {
 int CampaignRunner::Run(const Options& options) {
     namespace fs = std::filesystem;
     const fs::path base = options.dataDir.empty() ? DataFolder::Path() : fs::path(options.dataDir);
+    std::error_code made;
+    fs::create_directories(base, made);
+    // The seeds' folders are emptied first: not while another game or campaign uses this data folder.
+    DataFolderLock lock;
+    if (!lock.Acquire(base)) {
+        std::fprintf(stderr, "hordeline: %s\n", lock.error().c_str());
+        return lock.inUse() ? 2 : 1;
+    }
     const int until = options.untilLevel.value_or(DefaultUntilLevel());
     std::vector<unsigned long long> seeds = options.seeds;
     if (seeds.empty()) seeds.push_back(options.seed.value_or(1));

@@ -5,10 +5,12 @@
 #include "app/UpgradePolicy.h"
 #include "combat/WeaponData.h"
 #include "data/ModelData.h"
+#include "platform/engine/DataFolderLock.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,17 @@ TEST(CampaignRun, RefusesOptionsThatHaveNoMeaningThere) {
         {"--campaign", "--report", "json", "--seeds", "1-"},
         {"--campaign", "--report", "json", "--seeds", "1-1000"},
     };
+    // A data folder in use by a game is not touched.
+    {
+        test::TempDir busy;
+        DataFolderLock held;
+        ASSERT_TRUE(held.Acquire(busy.path()));
+        std::filesystem::create_directories(busy.path() / "campaign-seed-1");
+        std::ofstream(busy.path() / "campaign-seed-1" / "keep") << "x";
+        const auto r = test::GameProcess::Run({"--campaign", "--report", "json", "--data-dir", busy.path().string()});
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_TRUE(std::filesystem::exists(busy.path() / "campaign-seed-1" / "keep"));
+    }
     for (auto args : cases) {
         std::string shown;
         for (const auto& a : args) shown += a + " ";
