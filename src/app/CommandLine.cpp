@@ -61,6 +61,12 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
     auto* clockOpt = app.add_option("--clock", clock,
                                     "Move the game's wall clock: +1d, -12h, +90m, +30s, or a local time "
                                     "such as 2027-01-02T09:00:00");
+    auto* campaignOpt = app.add_flag("--campaign", o.campaign,
+                                     "Let the bot play the whole campaign from a fresh save, upgrading between "
+                                     "levels (headless, --speed max, --bot implied); with --report json");
+    std::string seeds;
+    auto* seedsOpt = app.add_option("--seeds", seeds, "With --campaign: the seeds to play, e.g. 1-5 or 3");
+    app.add_flag("--campaign-play", o.campaignPlay)->group("");
     app.add_flag("--verbose", o.verbose, "Show every log line on the console, not only warnings and errors");
 
     try {
@@ -119,6 +125,74 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, const std::vector<
             return r;
         }
     }
+    if (*clockOpt) o.clock = clock;
+    if (*seedsOpt) {
+        if (!o.campaign) {
+            std::fprintf(stderr, "hordeline: --seeds needs --campaign\n");
+            r.exitCode = 2;
+            return r;
+        }
+        if (*seedOpt) {
+            std::fprintf(stderr, "hordeline: give either --seed or --seeds, not both\n");
+            r.exitCode = 2;
+            return r;
+        }
+        unsigned long long first = 0, last = 0;
+        const char* b = seeds.data();
+        const char* e = b + seeds.size();
+        auto [mid, ec1] = std::from_chars(b, e, first);
+        bool ok = ec1 == std::errc() && mid != b;
+        if (ok && mid == e) {
+            last = first;
+        } else if (ok && *mid == '-') {
+            auto [tail, ec2] = std::from_chars(mid + 1, e, last);
+            ok = ec2 == std::errc() && tail == e && tail != mid + 1;
+        } else {
+            ok = false;
+        }
+        if (!ok || last < first || last - first >= Options::kMaxCampaignSeeds) {
+            std::fprintf(stderr,
+                         "hordeline: --seeds: expected a seed or a range such as 1-5 (at most %d seeds), got '%s'\n",
+                         Options::kMaxCampaignSeeds, seeds.c_str());
+            r.exitCode = 2;
+            return r;
+        }
+        for (unsigned long long s = first;; ++s) {
+            o.seeds.push_back(s);
+            if (s == last) break;
+        }
+    }
+    if (o.campaign || o.campaignPlay) {
+        // The campaign plays from the menus on its own terms: a run setting of the game scene, a fixed
+        // length or a single result has no meaning there.
+        const std::pair<CLI::Option*, const char*> refused[] = {
+            {app.get_option("--scene"), "--scene"},       {levelOpt, "--level"},
+            {app.get_option("--mode"), "--mode"},         {characterOpt, "--character"},
+            {app.get_option("--screenshot"), "--screenshot"}, {framesOpt, "--frames"},
+            {secondsOpt, "--seconds"},
+        };
+        for (const auto& [opt, name] : refused) {
+            if (*opt) {
+                std::fprintf(stderr, "hordeline: --campaign cannot be combined with %s\n", name);
+                r.exitCode = 2;
+                return r;
+            }
+        }
+        if (*untilOpt && until[0] != "level") {
+            std::fprintf(stderr, "hordeline: --campaign takes only '--until level N' (stop before level N)\n");
+            r.exitCode = 2;
+            return r;
+        }
+        if (o.campaign && !(report == "json")) {
+            std::fprintf(stderr, "hordeline: --campaign needs --report json (its figures are its only output)\n");
+            r.exitCode = 2;
+            return r;
+        }
+        o.headless = true;
+        o.bot = true;
+        speed = "max";
+    }
+    (void)campaignOpt;
     if (*framesOpt) o.frames = frames;
     if (*secondsOpt) o.seconds = seconds;
     if (*seedOpt) {

@@ -12,6 +12,7 @@ struct Options {
     // The longest run the game agrees to simulate: about eleven days at 60 frames a second.
     static constexpr double kMaxSeconds = 1.0e6;
     static constexpr long long kMaxFrames = 60'000'000;
+    static constexpr int kMaxCampaignSeeds = 100;
 
     bool headless = false;
     std::string scene;  // empty: the default first scene
@@ -40,6 +41,13 @@ struct Options {
     std::string until;
     std::optional<int> untilLevel;
     bool verbose = false;  // the console shows every log line, not only warnings and errors
+    std::string clock;     // the --clock text as given (a campaign passes it on to each seed's run)
+    // --campaign: the bot plays the campaign from a fresh save per seed (each in its own process and
+    // data folder "campaign-seed-N" under the data folder), shopping between levels; --seeds A-B or N.
+    bool campaign = false;
+    std::vector<unsigned long long> seeds;
+    // The run of one seed inside a campaign (set by the campaign for its child runs; not listed).
+    bool campaignPlay = false;
 };
 
 class CommandLine {

@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/CampaignRunner.h"
+#include "app/CampaignShopper.h"
 #include "app/ComponentTypes.h"
 #include "app/Essentials.h"
 #include "app/HeroBot.h"
@@ -234,6 +236,13 @@ int GameApp::CheckRunSelection() {
 
 int GameApp::Run() {
     if (options_.validateContent) return ValidateContent();
+    if (options_.campaign && !options_.campaignPlay) return CampaignRunner::Run(options_);
+    if (options_.campaignPlay) {
+        // One seed of a campaign: the menu bot from the menus, shopping before every level start.
+        options_.scene = Scenes::kMenu;
+        options_.until = "level";
+        if (!options_.untilLevel) options_.untilLevel = CampaignRunner::DefaultUntilLevel();
+    }
     QuitSignals::Install();
     if (int rc = Setup()) return rc;
     DailyMissionCheckManager::StartUp();
@@ -243,6 +252,8 @@ int GameApp::Run() {
     // The bot plays the menus it reaches from the menus or from the intro, which it leaves by the skip button.
     MenuBot::enabled = options_.bot && (scene == Scenes::kMenu || scene == Scenes::kIntro);
     IntroBot::enabled = options_.bot;
+    CampaignShopper::Reset();
+    CampaignShopper::enabled = options_.campaignPlay;
     StoryManager::introSeen = settings_.introSeen();
     StoryManager::markIntroSeen = [this] {
         settings_.SetIntroSeen();
@@ -309,9 +320,19 @@ bool GameApp::Finished() const {
 
 bool GameApp::ReachedUntilLevel() const {
     // Back in the menus with the level's information up: the player stands at the start of that level.
-    if (!PlayerData::HasInstance() || PlayerData::Instance().GetCurrentChallengeLevel() < *options_.untilLevel)
-        return false;
+    if (!PlayerData::HasInstance()) return false;
     const UIManager* ui = UIManager::Instance;
+    if (CampaignShopper::enabled) {
+        // A campaign run has done its shopping after the last level first. Past the last level the
+        // level to challenge stays the last one: the level before the stop has been won.
+        PlayerData& save = PlayerData::Instance();
+        if (!CampaignShopper::Ready()) return false;
+        if (save.GetCurrentChallengeLevel() < *options_.untilLevel && save.GetPassedLevel() < *options_.untilLevel - 1)
+            return false;
+        return ui && ui->curBoxType == UISceneModuleType::LevelInfo && LevelInfoControllor::Instance &&
+               !(LoadingPage::Instance && LoadingPage::Instance->gameObject()->activeInHierarchy());
+    }
+    if (PlayerData::Instance().GetCurrentChallengeLevel() < *options_.untilLevel) return false;
     return ui && ui->curBoxType == UISceneModuleType::LevelInfo && LevelInfoControllor::Instance &&
            LevelInfoControllor::Instance->levelId >= *options_.untilLevel &&
            !(LoadingPage::Instance && LoadingPage::Instance->gameObject()->activeInHierarchy());
@@ -441,6 +462,7 @@ double GameApp::PlannedSeconds() const {
 }
 
 double GameApp::DefaultHeadlessSeconds() const {
+    if (options_.campaignPlay) return CampaignRunner::kCapSeconds;
     return options_.until.empty() ? kDefaultHeadlessSeconds : kUntilCapSeconds;
 }
 
@@ -462,7 +484,9 @@ void GameApp::KeepRunReport(const std::string& scene) {
 }
 
 void GameApp::NoteRunStart(const std::string& scene) {
-    if (scene == Scenes::kGame) report_.RunStarted(simulated_);
+    if (scene != Scenes::kGame) return;
+    report_.RunStarted(simulated_);
+    CampaignShopper::RunStarted();
 }
 
 void GameApp::PrintReport() {
@@ -474,6 +498,12 @@ void GameApp::PrintReport() {
     out["objects"] = engine_->objectCount();
     report_.Fill(out, simulated_);
     out["dailyMissions"] = DailyMissionCheckManager::Instance().Report();
+    if (options_.campaignPlay) {
+        out["campaignLevels"] = CampaignRunner::Summarize(report_.levels(), CampaignShopper::visits(), Random::Seed(),
+                                                          PlayerData::HasInstance() ? CampaignShopper::OwnedNow()
+                                                                                    : CampaignShopper::Owned{});
+        out["campaignReached"] = PlayerData::HasInstance() ? PlayerData::Instance().GetCurrentChallengeLevel() : 0;
+    }
     out["errors"] = Log::ErrorCount();
     std::printf("%s\n", out.dump().c_str());
 }

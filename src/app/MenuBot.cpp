@@ -1,5 +1,7 @@
 #include "app/MenuBot.h"
 
+#include "app/CampaignShopper.h"
+
 #include "frontend/GlobalConst.h"
 #include "frontend/LevelInfoControllor.h"
 #include "frontend/LevelSelectControllor.h"
@@ -43,6 +45,14 @@ bool MenuBot::Press() {
         case T::LevelInfo: {
             LevelInfoControllor* info = LevelInfoControllor::Instance;
             if (!info || info->starting()) return false;
+            // A campaign run spends its coins and jewels before each start, one purchase per press.
+            if (CampaignShopper::enabled && !CampaignShopper::Ready()) {
+                if (!CampaignShopper::Step(challenge) && CampaignShopper::TakeReopen()) {
+                    Log::Info("bot: closes the information of level {} to see its new upgrades there", info->levelId);
+                    info->CloseOnClick();
+                }
+                return true;
+            }
             if (!info->playable()) {
                 Log::Info("bot: level {} cannot be played; the campaign is over", info->levelId);
                 info->CloseOnClick();
@@ -55,6 +65,7 @@ bool MenuBot::Press() {
                 return true;
             }
             Log::Info("bot: starts level {}", challenge);
+            CampaignShopper::Started();
             info->StartOnClick();
             return true;
         }

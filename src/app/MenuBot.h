@@ -4,6 +4,7 @@
 // the screens' own handlers; a result that leads back into the menus brings it here again. Without
 // stamina it buys some on the stamina screen when it has the jewels, and otherwise closes that screen
 // and waits for the stamina clock. A sign-in calendar in front is claimed and its reward box closed.
+// In a campaign run it shops (CampaignShopper) at each level information before it starts the level.
 #include "platform/engine/Component.h"
 
 namespace hl {

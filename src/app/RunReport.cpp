@@ -172,6 +172,7 @@ void RunReport::KeepRun(double seconds) {
     entry["stars"] = granted.contains("stars") ? granted["stars"] : nlohmann::ordered_json(0);
     entry["coins"] = granted.contains("coins") ? granted["coins"] : nlohmann::ordered_json(0);
     entry["seconds"] = std::round((seconds - runStartedAt_) * 1000.0) / 1000.0;
+    entry["hpLeft"] = run.contains("hp") ? run["hp"] : nlohmann::ordered_json(0);
     levels_.push_back(std::move(entry));
 }
 

@@ -18,7 +18,8 @@ class RunReport {
     // result screen leads back to the menus or into a fresh run), the last run as it stood then.
     void Fill(nlohmann::ordered_json& out, double seconds);
     // Keeps the run's figures as they stand; called just before the game scene is left.
-    // Also adds the run to the `levels` list: level, result, stars, coins granted and its seconds.
+    // Also adds the run to the `levels` list: level, result, stars, coins granted, its seconds and the
+    // health left.
     void KeepRun(double seconds);
     // A game scene has started at `seconds` (the start of the next run's seconds).
     void RunStarted(double seconds) { runStartedAt_ = seconds; }

@@ -13,22 +13,22 @@ bool IsDailyTypeName(std::string_view cell) {
     return DailyMissionTypeFromName(cell).has_value();
 }
 
-bool IsReward(std::string_view cell) {
+bool IsDailyMissionReward(std::string_view cell) {
     return DailyMissionData::ParseReward(cell).has_value();
 }
 
-bool IsPositiveInt(std::string_view cell) {
+bool IsDailyMissionPositiveInt(std::string_view cell) {
     int v = 0;
     auto [p, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), v);
     return ec == std::errc() && p == cell.data() + cell.size() && v > 0;
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kDailyMissionColumns[] = {
     {"missionName"},
     {"missionDes"},
     {"missionType", ColumnKind::Text, IsDailyTypeName},
-    {"missonTarget", ColumnKind::Int, IsPositiveInt},
-    {"missionReward", ColumnKind::Text, IsReward},
+    {"missonTarget", ColumnKind::Int, IsDailyMissionPositiveInt},
+    {"missionReward", ColumnKind::Text, IsDailyMissionReward},
     {"missionIcon"},
 };
 
@@ -72,7 +72,7 @@ std::optional<DailyMissionData::Reward> DailyMissionData::ParsedReward(int id) c
 }
 
 std::span<const ColumnSpec> DailyMissionData::Columns() const {
-    return kColumns;
+    return kDailyMissionColumns;
 }
 
 void DailyMissionData::Validate(std::vector<std::string>& problems) const {
