@@ -31,7 +31,7 @@ bool IsPositiveList(std::string_view cell) {
     return true;
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kAchievementColumns[] = {
     {"TitleName"},
     {"IconName"},
     {"Desc"},
@@ -54,7 +54,7 @@ std::vector<int> AchievementData::GetRewardCountArr(int id) const {
 }
 
 std::span<const ColumnSpec> AchievementData::Columns() const {
-    return kColumns;
+    return kAchievementColumns;
 }
 
 void AchievementData::Validate(std::vector<std::string>& problems) const {

@@ -44,7 +44,7 @@ bool IsCountList(std::string_view cell) {
     return !cell.empty();
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnSpec kSignInColumns[] = {
     {"Title"},
     {"RewardId", ColumnKind::Text, IsRewardList},
     {"RewardCount", ColumnKind::Text, IsCountList},
@@ -107,7 +107,7 @@ std::vector<SignInData::Reward> SignInData::GetRewards(int day) const {
 }
 
 std::span<const ColumnSpec> SignInData::Columns() const {
-    return kColumns;
+    return kSignInColumns;
 }
 
 void SignInData::Validate(std::vector<std::string>& problems) const {

@@ -17,28 +17,28 @@
 namespace hl {
 namespace {
 
-using Kind = UpgradePolicy::Kind;
+using CampaignKind = UpgradePolicy::Kind;
 using Offer = UpgradePolicy::Offer;
 
 TEST(UpgradePolicy, ChoosesTheCheapestAffordableOfferThatGainsSomething) {
     const std::vector<Offer> offers = {
-        {Kind::WeaponUnlock, 300, "Coin", 900, 20.0f},
-        {Kind::WeaponUpgrade, 101, "Coin", 300, 2.0f},
-        {Kind::HeroUpgrade, 101, "Coin", 300, 12.0f},
-        {Kind::WeaponUpgrade, 201, "Jewel", 5, 8.0f},
-        {Kind::WeaponUpgrade, 401, "Coin", 50, 0.0f},  // gains nothing: never bought
-        {Kind::WeaponUpgrade, 501, "Gold", 1, 9.0f},   // a price the bot cannot read
+        {CampaignKind::WeaponUnlock, 300, "Coin", 900, 20.0f},
+        {CampaignKind::WeaponUpgrade, 101, "Coin", 300, 2.0f},
+        {CampaignKind::HeroUpgrade, 101, "Coin", 300, 12.0f},
+        {CampaignKind::WeaponUpgrade, 201, "Jewel", 5, 8.0f},
+        {CampaignKind::WeaponUpgrade, 401, "Coin", 50, 0.0f},  // gains nothing: never bought
+        {CampaignKind::WeaponUpgrade, 501, "Gold", 1, 9.0f},   // a price the bot cannot read
     };
     struct Case {
         int coins, jewels;
         std::optional<int> id;
-        Kind kind;
+        CampaignKind kind;
     };
     const Case cases[] = {
-        {1000, 0, 101, Kind::HeroUpgrade},    // equal coin prices: the hero first
-        {299, 10, 201, Kind::WeaponUpgrade},  // coins short: the jewel price
-        {299, 4, std::nullopt, Kind::HeroUpgrade},
-        {0, 0, std::nullopt, Kind::HeroUpgrade},
+        {1000, 0, 101, CampaignKind::HeroUpgrade},    // equal coin prices: the hero first
+        {299, 10, 201, CampaignKind::WeaponUpgrade},  // coins short: the jewel price
+        {299, 4, std::nullopt, CampaignKind::HeroUpgrade},
+        {0, 0, std::nullopt, CampaignKind::HeroUpgrade},
     };
     for (const Case& c : cases) {
         const auto choice = UpgradePolicy::Choose(offers, c.coins, c.jewels);
@@ -50,7 +50,7 @@ TEST(UpgradePolicy, ChoosesTheCheapestAffordableOfferThatGainsSomething) {
     // Without the cheaper offers the unlock is next.
     const auto unlock = UpgradePolicy::Choose({offers[0], offers[4]}, 900, 0);
     ASSERT_TRUE(unlock);
-    EXPECT_EQ(unlock->kind, Kind::WeaponUnlock);
+    EXPECT_EQ(unlock->kind, CampaignKind::WeaponUnlock);
 }
 
 TEST(UpgradePolicy, OffersOfAFreshSaveFromTheTables) {
@@ -63,13 +63,13 @@ TEST(UpgradePolicy, OffersOfAFreshSaveFromTheTables) {
     bool pistol = false, hero = false;
     for (const Offer& o : offers) {
         EXPECT_TRUE(o.costType == "Coin" || o.costType == "Jewel") << o.id;
-        if (o.kind == Kind::WeaponUpgrade) {
+        if (o.kind == CampaignKind::WeaponUpgrade) {
             EXPECT_EQ(o.id, 101);  // only carried weapons are upgraded
             EXPECT_GT(o.gain, 0.0f);
             EXPECT_EQ(o.cost, WeaponData::Instance().GetUpgradeCost(101));
             pistol = true;
         }
-        if (o.kind == Kind::HeroUpgrade) {
+        if (o.kind == CampaignKind::HeroUpgrade) {
             EXPECT_EQ(o.id, 101);
             EXPECT_EQ(o.cost, ModelData::Instance().GetUpgradeCostCount(102));  // the price of reaching 102
             EXPECT_FLOAT_EQ(o.gain, ModelData::Instance().GetHP(102) - ModelData::Instance().GetHP(101));
