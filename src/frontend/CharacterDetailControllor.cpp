@@ -9,6 +9,7 @@
 #include "frontend/GlobalConst.h"
 #include "frontend/HeroCarousel.h"
 #include "frontend/ModuleLookup.h"
+#include "frontend/PropertyDisplayControllor.h"
 #include "frontend/UIManager.h"
 #include "frontend/UIParticleController.h"
 #include "platform/audio/AudioManger.h"
@@ -256,6 +257,7 @@ void CharacterDetailControllor::StopVoice(const std::string& sound) {
 
 void CharacterDetailControllor::Show() {
     UIBoxBase::Show();
+    PropertyDisplayControllor::ChangeLayer();
     shown_ = true;
     for (Transform* panel : {LeftContent, RightContent})
         if (panel) Tweens::KillTarget(panel);
@@ -298,6 +300,7 @@ void CharacterDetailControllor::Hide() {
     if (!shown_) return;
     shown_ = false;
     UIBoxBase::Hide();
+    PropertyDisplayControllor::ChangeLayer();
     CancelInvoke(kPlayModelAnim);
     for (Transform* panel : {LeftContent, RightContent})
         if (panel) Tweens::KillTarget(panel);
