@@ -2,6 +2,7 @@
 
 #include "combat/ToolController.h"
 #include "core/AnimatorManager.h"
+#include "core/GameRebornControllor.h"
 #include "data/ConvertTool.h"
 #include "data/IDTool.h"
 #include "data/ModelData.h"
@@ -322,6 +323,8 @@ void CharacterDetailControllor::Hide() {
                 bar->Hide();
                 bar->gameObject()->SetActive(false);  // the bar has no leaving animation to do it
             }
+            // The upgrades just bought change what the revive offer's badge counts.
+            if (GameRebornControllor* offer = GameRebornControllor::Instance) offer->RefreshTipsNum();
         }
     } else if (UIManager::Instance) {
         UIManager::Instance->HideModule(T::CharacterDetail);
