@@ -114,6 +114,7 @@ void MainInterfaceControllor::Bind(const char* name, void (MainInterfaceControll
 void MainInterfaceControllor::Init() {
     Instance = this;
     transform()->SetLocalPosition(glm::vec3(0.0f));
+    LateUpdate();  // fitted to the window from the first frame it is drawn in
     GameObject* root = gameObject();
     hpProgress = Part<UiSprite>(root, "HpBar");
     speedProgress = Part<UiSprite>(root, "SpeedBar");
@@ -178,6 +179,9 @@ void MainInterfaceControllor::InitData() {
 
 void MainInterfaceControllor::Show() {
     UIBoxBase::Show();
+    // The common show puts the hub back at full size: fit it again.
+    fittedWidth_ = 0.0f;
+    LateUpdate();
     InitData();
     AnimateHero();
     ADInterface::SendPointType(ADPointType::MainStart);

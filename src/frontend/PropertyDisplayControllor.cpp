@@ -60,6 +60,8 @@ void PropertyDisplayControllor::Init() {
     bind("ShopButton", this, &PropertyDisplayControllor::ShopOnClick);
     bind("JewelShopButton", this, &PropertyDisplayControllor::ShopOnClick);
     bind("StrengthButton", this, &PropertyDisplayControllor::StrengthOnClick);
+    // Fitted from the first frame it is drawn in, not from its first LateUpdate.
+    LateUpdate();
     InitStrengthRecover();
     InitData();
 }

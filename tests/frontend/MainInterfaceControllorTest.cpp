@@ -358,18 +358,24 @@ HubExtent HubExtentOf(MainInterfaceControllor* hub, bool includeInactive) {
 TEST_F(MainInterfaceTest, TheHubFitsTheScreenAt4To3And16To9And21To9) {
     // Every host screen the host may offer shown (those this build has a screen for appear).
     for (const std::string& name : HostButtonVisibility::Names()) HostButtonVisibility::Set(name, true);
+    struct RestoreScreen {
+        glm::ivec2 size = Camera::screenSize();
+        ~RestoreScreen() { Camera::SetScreenSize(size); }
+    } restore;
+    // Built in a 4:3 window, the hub is fitted before its first frame is drawn.
+    Camera::SetScreenSize({1024, 768});
     Build();
-    // The extent the hub fits by covers all of it, whatever is shown.
+    EXPECT_LT(hub_->transform()->localScale().x, 1.0f);
+
+    // The extent the hub fits by covers all of it at full size, whatever is shown.
+    Camera::SetScreenSize({1280, 720});
+    engine_.RunFrames(2);
     const HubExtent all = HubExtentOf(hub_, true);
     EXPECT_GE(all.left, hub_->contentLeft - 0.5f);
     EXPECT_LE(all.right, hub_->contentRight + 0.5f);
     EXPECT_LE(hub_->contentLeft, all.left + 20.0f);  // and is not far off it
     EXPECT_GE(hub_->contentRight, all.right - 20.0f);
 
-    struct RestoreScreen {
-        glm::ivec2 size = Camera::screenSize();
-        ~RestoreScreen() { Camera::SetScreenSize(size); }
-    } restore;
     struct Case {
         const char* what;
         glm::ivec2 pixels;
@@ -401,6 +407,13 @@ TEST_F(MainInterfaceTest, TheHubFitsTheScreenAt4To3And16To9And21To9) {
                         0.5f);
         }
     }
+    // Back at the hub from another screen, it is still fitted (without waiting for a frame).
+    const float fitted = hub_->transform()->localScale().x;
+    ui_->ShowModule(T::LevelSelect);
+    ui_->Module(T::LevelSelect)->Hide();
+    ASSERT_EQ(ui_->curBoxType, T::MainInterface);
+    EXPECT_FLOAT_EQ(hub_->transform()->localScale().x, fitted);
+
     // A squarer window than any shrinks it further, still inside.
     Camera::SetScreenSize({1000, 1000});
     engine_.RunFrames(2);
