@@ -1,5 +1,7 @@
 #include "core/GameRebornControllor.h"
 
+#include "combat/ToolController.h"
+
 #include "core/FruitSlots.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
@@ -78,6 +80,7 @@ void GameRebornControllor::Init() {
     textHint2 = RebornPart<UiLabel>(root, "Hint2");
     textPayBt = RebornPart<UiLabel>(root, "RebornText");
     textCostCount = RebornPart<UiLabel>(root, "CostCount");
+    textUpgradeTipCount = RebornPart<UiLabel>(root, "UpgradeTipCount");
     imageCloseBt = RebornPart<UiSprite>(root, "CloseButton");
     imageCostType = RebornPart<UiSprite>(root, "CostIcon");
     textLevelCoinCount = RebornPart<UiLabel>(root, "CoinCount");
@@ -150,6 +153,7 @@ void GameRebornControllor::FillContent() {
         GameUIManager* ui = GameUIManager::Instance;
         goUpgradeBtn->SetActive(ui && ui->Module(UISceneModuleType::CharacterDetail));
     }
+    RefreshTipsNum();
     GameData* data = GameData::Instance();
     if (!data) return;
     if (!PlayerData::Instance().IsWuJinGameMode()) {
@@ -226,6 +230,19 @@ void GameRebornControllor::UpgradeOnClick() {
         detail->SetModelIndex(detail->IndexOfModel(played));
     }
     ui->ShowModule(UISceneModuleType::CharacterDetail);
+}
+
+void GameRebornControllor::RefreshTipsNum() {
+    if (!textUpgradeTipCount) return;
+    const GameData* data = GameData::Instance();
+    const int hero = data ? data->selectedModelId : PlayerData::Instance().GetSelectedModel();
+    const bool offered = goUpgradeBtn && goUpgradeBtn->activeSelf();
+    const int count = offered ? ToolController::GetTipCounnt(hero) : 0;
+    // The badge is the label's parent, the red disc.
+    GameObject* badge = textUpgradeTipCount->gameObject();
+    if (Transform* parent = badge->transform()->parent()) badge = parent->gameObject();
+    if (count >= 1) textUpgradeTipCount->text = std::to_string(count);
+    badge->SetActive(count >= 1);
 }
 
 void GameRebornControllor::OnUpdateModelChange(int modelId) {

@@ -43,6 +43,7 @@ class GameRebornControllor : public UIBoxBase {
     UiLabel* textLevelCoinCount = nullptr;
     UiLabel* textWuJinScoreCount = nullptr;
     UiLabel* nameText = nullptr;
+    UiLabel* textUpgradeTipCount = nullptr;  // the badge on the upgrade button
 
     // Whether this revive is free: fewer free revives used than allowed, a campaign level below 3, or
     // the tutorial's revive.
@@ -62,6 +63,9 @@ class GameRebornControllor : public UIBoxBase {
     void CloseOnClick();
     void UpgradeOnClick();
     void OnUpdateModelChange(int modelId);
+    // The upgrade button's badge: how many levels of the run's hero the stock pays for now; hidden at 0
+    // and while the button is not offered. Refreshed on showing and when the hero screen closes.
+    void RefreshTipsNum();
 
     // Whether the offer is up and still waiting for the player's choice (the bot reads it).
     bool waitingForChoice() const { return shown_ && !decided_; }

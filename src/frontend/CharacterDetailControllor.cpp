@@ -2,6 +2,7 @@
 
 #include "combat/ToolController.h"
 #include "core/AnimatorManager.h"
+#include "core/GameRebornControllor.h"
 #include "data/ConvertTool.h"
 #include "data/IDTool.h"
 #include "data/ModelData.h"
@@ -9,6 +10,7 @@
 #include "frontend/GlobalConst.h"
 #include "frontend/HeroCarousel.h"
 #include "frontend/ModuleLookup.h"
+#include "frontend/PropertyDisplayControllor.h"
 #include "frontend/UIManager.h"
 #include "frontend/UIParticleController.h"
 #include "platform/audio/AudioManger.h"
@@ -256,6 +258,7 @@ void CharacterDetailControllor::StopVoice(const std::string& sound) {
 
 void CharacterDetailControllor::Show() {
     UIBoxBase::Show();
+    PropertyDisplayControllor::ChangeLayer();
     shown_ = true;
     for (Transform* panel : {LeftContent, RightContent})
         if (panel) Tweens::KillTarget(panel);
@@ -298,6 +301,7 @@ void CharacterDetailControllor::Hide() {
     if (!shown_) return;
     shown_ = false;
     UIBoxBase::Hide();
+    PropertyDisplayControllor::ChangeLayer();
     CancelInvoke(kPlayModelAnim);
     for (Transform* panel : {LeftContent, RightContent})
         if (panel) Tweens::KillTarget(panel);
@@ -319,6 +323,8 @@ void CharacterDetailControllor::Hide() {
                 bar->Hide();
                 bar->gameObject()->SetActive(false);  // the bar has no leaving animation to do it
             }
+            // The upgrades just bought change what the revive offer's badge counts.
+            if (GameRebornControllor* offer = GameRebornControllor::Instance) offer->RefreshTipsNum();
         }
     } else if (UIManager::Instance) {
         UIManager::Instance->HideModule(T::CharacterDetail);

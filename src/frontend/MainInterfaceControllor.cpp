@@ -17,6 +17,8 @@
 #include "platform/host/ADInterface.h"
 #include "platform/host/CollectInfoEvent.h"
 #include "platform/host/HostButtonVisibility.h"
+#include "platform/render/Camera.h"
+#include "platform/render/UiCanvas.h"
 #include "platform/engine/Input.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/PagePoint.h"
@@ -26,6 +28,7 @@
 #include "progress/PlayerData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hl {
 
@@ -111,6 +114,7 @@ void MainInterfaceControllor::Bind(const char* name, void (MainInterfaceControll
 void MainInterfaceControllor::Init() {
     Instance = this;
     transform()->SetLocalPosition(glm::vec3(0.0f));
+    LateUpdate();  // fitted to the window from the first frame it is drawn in
     GameObject* root = gameObject();
     hpProgress = Part<UiSprite>(root, "HpBar");
     speedProgress = Part<UiSprite>(root, "SpeedBar");
@@ -175,6 +179,9 @@ void MainInterfaceControllor::InitData() {
 
 void MainInterfaceControllor::Show() {
     UIBoxBase::Show();
+    // The common show puts the hub back at full size: fit it again.
+    fittedWidth_ = 0.0f;
+    LateUpdate();
     InitData();
     AnimateHero();
     ADInterface::SendPointType(ADPointType::MainStart);
@@ -221,9 +228,33 @@ void MainInterfaceControllor::PackRow(const char* rowName) {
     }
 }
 
+float MainInterfaceControllor::FitScale(float width, float left, float right, float gap) {
+    const float span = right - left;
+    if (span <= 0.0f) return 1.0f;
+    return std::clamp((width - 2.0f * gap) / span, 0.1f, 1.0f);
+}
+
+void MainInterfaceControllor::FitToWidth(float width) {
+    const float scale = FitScale(width, contentLeft, contentRight, edgeGap);
+    // Shrunk, the content's middle goes to the screen's middle; at full size the authored place stays.
+    const float x = scale < 1.0f ? -0.5f * (contentLeft + contentRight) * scale : 0.0f;
+    transform()->SetLocalPosition(glm::vec3(x, 0.0f, 0.0f));
+    transform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+}
+
+void MainInterfaceControllor::LateUpdate() {
+    const float width = UiCanvas::Size(Camera::screenSize()).x;
+    if (std::abs(width - fittedWidth_) < 0.5f) return;
+    fittedWidth_ = width;
+    FitToWidth(width);
+}
+
 void MainInterfaceControllor::Load(const Fields& fields) {
     fields.Get("rowRight", rowRight);
     fields.Get("rowStep", rowStep);
+    fields.Get("contentLeft", contentLeft);
+    fields.Get("contentRight", contentRight);
+    fields.Get("edgeGap", edgeGap);
 }
 
 void MainInterfaceControllor::SetBadge(UiLabel* label, int count) {

@@ -69,6 +69,10 @@ class MainInterfaceControllor : public UIBoxBase {
     // The button rows ("NavRow", "HostRow") pack their shown buttons against this x, this far apart.
     float rowRight = 360.0f;
     float rowStep = 70.0f;
+    // The hub's drawn and pressable extent on x at full size, and the room kept to the screen edges.
+    float contentLeft = -395.0f;
+    float contentRight = 399.0f;
+    float edgeGap = 8.0f;
 
     // A bar's fill for a stat whose value is c at the shown level and m at the top level: c / m, full at
     // the top level (and for a table whose top value is not above 0).
@@ -122,10 +126,18 @@ class MainInterfaceControllor : public UIBoxBase {
     void SmashEggOnClick();
     void ExchagneActivityOnClick();
 
+    // Fits the hub to a canvas this wide: narrower than the hub (4:3 and squarer) it shrinks about the
+    // centre of its content until both sides clear the edges by edgeGap; as wide or wider it keeps its
+    // full size and its authored place. LateUpdate runs it whenever the canvas width changes.
+    void FitToWidth(float width);
+    static float FitScale(float width, float left, float right, float gap);
+    void LateUpdate() override;
+
     void Load(const Fields& fields) override;
     void OnDestroy() override;
 
   private:
+    float fittedWidth_ = 0.0f;
     void PackRow(const char* rowName);
     void Bind(const char* name, void (MainInterfaceControllor::*handler)());
     void SetBadge(UiLabel* label, int count);

@@ -1,6 +1,7 @@
 #include "frontend/ModuleLookup.h"
 #include "frontend/PropertyDisplayControllor.h"
 
+#include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/MainInterfaceControllor.h"
 #include "frontend/UIManager.h"
@@ -59,6 +60,8 @@ void PropertyDisplayControllor::Init() {
     bind("ShopButton", this, &PropertyDisplayControllor::ShopOnClick);
     bind("JewelShopButton", this, &PropertyDisplayControllor::ShopOnClick);
     bind("StrengthButton", this, &PropertyDisplayControllor::StrengthOnClick);
+    // Fitted from the first frame it is drawn in, not from its first LateUpdate.
+    LateUpdate();
     InitStrengthRecover();
     InitData();
 }
@@ -110,7 +113,36 @@ void PropertyDisplayControllor::FitToWidth(float width) {
     transform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }
 
+std::optional<int> PropertyDisplayControllor::LayerForTouch(EventLayer touch) {
+    switch (touch) {
+        case EventLayer::UI:
+        case EventLayer::FirstDialog:
+        case EventLayer::SecondDialog:
+        case EventLayer::ThirdDialog:
+        case EventLayer::FourthDialog: {
+            // The one layer of the touch layer's mask.
+            const uint32_t mask = EventLayerMask(touch);
+            for (int layer = 0; layer < 32; ++layer)
+                if (mask & (1u << layer)) return layer;
+            return std::nullopt;
+        }
+        default: return std::nullopt;
+    }
+}
+
+void PropertyDisplayControllor::ChangeLayer() {
+    if (Instance) Instance->layerPending_ = true;
+}
+
+void PropertyDisplayControllor::ApplyLayer() {
+    layerPending_ = false;
+    const EventLayerController* events = EventLayerController::Instance;
+    const std::optional<int> layer = LayerForTouch(events ? events->eventLayer() : EventLayer::UI);
+    if (layer && gameObject()->layer != *layer) SetLayerDeep(gameObject(), *layer);
+}
+
 void PropertyDisplayControllor::LateUpdate() {
+    if (layerPending_) ApplyLayer();
     const float width = UiCanvas::Size(Camera::screenSize()).x;
     if (std::abs(width - fittedWidth_) < 0.5f) return;
     fittedWidth_ = width;

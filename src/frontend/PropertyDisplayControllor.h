@@ -2,8 +2,11 @@
 // The currency bar over the menus: stamina, coins and jewels, with coins and jewels counting to a new
 // value, and the stamina clock that refills one point every recoverTime seconds up to the cap, also for
 // the time the game was closed. The buttons beside the numbers open the shop and the stamina screen.
+#include "frontend/EventLayer.h"
 #include "frontend/UIBoxBase.h"
 #include "progress/StrengthClock.h"
+
+#include <optional>
 
 namespace hl {
 
@@ -46,6 +49,16 @@ class PropertyDisplayControllor : public UIBoxBase {
     void StrengthRecoverCountDown();
     bool IsTicking() const;
 
+    // Puts the bar on the touch layer the UI camera answers for the screen in front, so that it stays
+    // usable over the screens that call it (character, weapon, shop, stamina). The screen in front is
+    // read when the frame's module changes are done (LateUpdate), so callers may call it before or
+    // after their own show or hide; nothing without a bar. ApplyLayer does it at once.
+    static void ChangeLayer();
+    void ApplyLayer();
+    // The layer the bar takes for a touch layer: the UI and dialog layers; nothing for the others
+    // (no touch at all, every layer, the guide), where the bar keeps its layer.
+    static std::optional<int> LayerForTouch(EventLayer touch);
+
     void ShopOnClick();
     void StrengthOnClick();
 
@@ -69,6 +82,7 @@ class PropertyDisplayControllor : public UIBoxBase {
     bool ticking_ = false;  // below the cap: the clock runs
     bool subscribed_ = false;
     float fittedWidth_ = 0.0f;
+    bool layerPending_ = false;
 };
 
 }  // namespace hl

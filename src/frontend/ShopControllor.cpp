@@ -2,6 +2,7 @@
 #include "frontend/ShopControllor.h"
 
 #include "frontend/GameUIManager.h"
+#include "frontend/PropertyDisplayControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -78,6 +79,7 @@ void ShopControllor::OnDestroy() {
 
 void ShopControllor::Show() {
     UIBoxBase::Show();
+    PropertyDisplayControllor::ChangeLayer();
     shown_ = true;
     pending = -1;
     if (goConfirm) goConfirm->SetActive(false);
@@ -89,6 +91,7 @@ void ShopControllor::Hide() {
     shown_ = false;
     pending = -1;
     UIBoxBase::Hide();
+    PropertyDisplayControllor::ChangeLayer();
     if (ModuleManager* m = ModuleLookup::Current()) m->HideModule(UISceneModuleType::Shop);
 }
 

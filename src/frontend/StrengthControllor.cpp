@@ -58,6 +58,7 @@ void StrengthControllor::OnDestroy() {
 
 void StrengthControllor::Show() {
     UIBoxBase::Show();
+    PropertyDisplayControllor::ChangeLayer();
     shown_ = true;
     // In a run the only way here is a restart without stamina.
     pendingRestart = GameController::Instance() != nullptr;
@@ -74,6 +75,7 @@ void StrengthControllor::Hide() {
     if (tick_) StopRoutine(tick_);
     tick_ = 0;
     UIBoxBase::Hide();
+    PropertyDisplayControllor::ChangeLayer();
     if (ModuleManager* m = ModuleLookup::Current()) m->HideModule(UISceneModuleType::Strength);
 }
 

@@ -5,6 +5,7 @@
 #include "data/IDTool.h"
 #include "frontend/ModuleLookup.h"
 #include "frontend/GlobalConst.h"
+#include "frontend/PropertyDisplayControllor.h"
 #include "frontend/UIManager.h"
 #include "frontend/WeaponItem.h"
 #include "platform/audio/AudioManger.h"
@@ -206,6 +207,7 @@ void WeaponDetailControl::MovePanel(Transform* panel, const glm::vec3& to, bool 
 
 void WeaponDetailControl::Show() {
     UIBoxBase::Show();
+    PropertyDisplayControllor::ChangeLayer();
     shown_ = true;
     const bool animated = QualitySetting::Level() == DeviceQualityLevel::High && !GlobalConst::WeaponDetailGuideEnabled();
     for (Transform* panel : {LeftContent, RightContent})
@@ -222,6 +224,7 @@ void WeaponDetailControl::Show() {
 void WeaponDetailControl::Hide() {
     shown_ = false;
     UIBoxBase::Hide();
+    PropertyDisplayControllor::ChangeLayer();
     const bool animated = QualitySetting::Level() == DeviceQualityLevel::High;
     MovePanel(LeftContent, GlobalConst::LeftHidePos, animated, true);
     MovePanel(RightContent, GlobalConst::RightHidePos, animated, true);

@@ -7,6 +7,7 @@
 #include "frontend/StrengthControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/ui/UiLabel.h"
+#include "progress/GameOptions.h"
 
 namespace hl {
 namespace {
@@ -146,6 +147,49 @@ TEST_F(GamePauseControllorTest, BackToTheMenuReportsTheQuitAndLoadsTheMainMenu) 
     EXPECT_NE(UIManager::Instance, nullptr);
     EXPECT_EQ(Item(IT::Coin), coins);
     EXPECT_EQ(Item(IT::Strength), strength);
+}
+
+TEST_F(GamePauseControllorTest, TheControlsListNamesTheKeysAsBoundWhenTheMenuOpens) {
+    KeyBindings& keys = GameOptions::Instance().keys;
+    struct RestoreKeys {
+        ~RestoreKeys() { GameOptions::Instance().keys.ResetToDefaults(); }
+    } restore;
+    Pause();
+    ASSERT_NE(pause_->controlsText, nullptr);
+    const std::string defaults = pause_->controlsText->text;
+    EXPECT_NE(defaults.find("移动 A/D 或 ←/→"), std::string::npos) << defaults;
+    EXPECT_NE(defaults.find("开火 J 或 空格"), std::string::npos) << defaults;
+    EXPECT_NE(defaults.find("暂停 P 或 Esc"), std::string::npos) << defaults;
+    pause_->ContinueOnClick();
+    Run(3.2f);
+
+    // Each rebinding shows at the next opening; a swap shows on both actions it touched.
+    struct Case {
+        KeyAction action;
+        SDL_Scancode key;
+        const char* shown;
+        const char* gone;
+    };
+    const Case cases[] = {
+        {KeyAction::Fire, SDL_SCANCODE_K, "开火 K 或 空格", "开火 J"},
+        {KeyAction::MoveLeft, SDL_SCANCODE_D, "移动 D/A 或 ←/→", "移动 A/D"},
+        {KeyAction::Pause, SDL_SCANCODE_O, "暂停 O 或 Esc", "暂停 P"},
+        {KeyAction::BulletTime, SDL_SCANCODE_4, "护盾/轰炸/子弹时间 1/2/4", "1/2/3"},
+        {KeyAction::NextWeapon, SDL_SCANCODE_E, "换枪 E 或 Tab", "换枪 Q"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KeyBindings::ActionName(c.action));
+        ASSERT_NE(keys.Rebind(c.action, c.key).outcome, KeyBindings::Outcome::Refused);
+        Pause();
+        const std::string& text = pause_->controlsText->text;
+        EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.gone), std::string::npos) << text;
+        pause_->ContinueOnClick();
+        Run(3.2f);
+    }
+    keys.ResetToDefaults();
+    Pause();
+    EXPECT_EQ(pause_->controlsText->text, defaults);
 }
 
 }  // namespace

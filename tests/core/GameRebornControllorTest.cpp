@@ -5,6 +5,8 @@
 #include "app/RebornBot.h"
 #include "core/GameController.h"
 #include "core/RunEndTestWorld.h"
+#include "data/ModelData.h"
+#include "frontend/CharacterDetailControllor.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
 
@@ -207,6 +209,69 @@ TEST_F(GameRebornControllorTest, AnUpgradeOfThePlayedHeroRenamesTheRunsHeroOnly)
     EXPECT_EQ(data_->selectedModelId, 119);
     EXPECT_EQ(data_->selectedModelLevel, 19);
     EXPECT_FLOAT_EQ(data_->maxHp, hp);
+}
+
+TEST_F(GameRebornControllorTest, TheUpgradeBadgeCountsTheLevelsTheStockPaysForAndFollowsAnUpgrade) {
+    ModelData::ResetInstance();  // the shipped heroes and their prices
+    PlayerData& save = PlayerData::Instance();
+    // A run of a hero halfway up its levels, in a scene built for it.
+    save.SetModelState({105});
+    save.SetSelectedModel(105);
+    GlobalConst::ResetForTests();
+    GlobalConst::FirstIn = true;
+    ASSERT_TRUE(engine_.LoadSceneNow(Scenes::kGame));
+    engine_.RunFrames(3);
+    data_ = GameData::Instance();
+    ui_ = GameUIManager::Instance;
+    ASSERT_NE(data_, nullptr);
+    ASSERT_EQ(data_->selectedModelId, 105);
+    ASSERT_NE(Offer(), nullptr);
+    const ModelData& heroes = ModelData::Instance();
+    ASSERT_EQ(heroes.GetUpgradeCostType(106), "Coin");
+    ASSERT_EQ(heroes.GetUpgradeCostType(107), "Coin");
+    const int next = heroes.GetUpgradeCostCount(106);
+    const int twoMore = next + heroes.GetUpgradeCostCount(107);
+    GameObject* badge = Offer()->gameObject()->FindDeep("UpgradeTip");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(Offer()->textUpgradeTipCount, nullptr);
+
+    struct Case {
+        int coins;
+        bool shown;
+        const char* count;  // checked when shown
+    };
+    const Case cases[] = {{0, false, ""}, {next - 1, false, ""}, {next, true, "1"}, {twoMore, true, "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        save.SetItemNum(IT::Coin, c.coins);
+        Offer()->Show();
+        EXPECT_EQ(badge->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(Offer()->textUpgradeTipCount->text, c.count);
+        }
+        Offer()->Hide();
+    }
+
+    // An upgrade bought on the hero screen opened from the offer: back at the offer the badge counts
+    // from the new level and the coins left.
+    save.SetItemNum(IT::Coin, twoMore);
+    Die();
+    ASSERT_TRUE(Front(T::GameReborn));
+    EXPECT_EQ(Offer()->textUpgradeTipCount->text, "2");
+    Offer()->UpgradeOnClick();
+    ASSERT_TRUE(Front(T::CharacterDetail));
+    CharacterDetailControllor* detail = CharacterDetailControllor::Instance;
+    ASSERT_NE(detail, nullptr);
+    detail->UpgradeOnClick();
+    ASSERT_EQ(data_->selectedModelId, 106);
+    detail->BackOnClick();
+    Run(0.5f);
+    ASSERT_TRUE(Front(T::GameReborn));
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(Offer()->textUpgradeTipCount->text, "1");
+    save.SetItemNum(IT::Coin, 0);
+    Offer()->RefreshTipsNum();
+    EXPECT_FALSE(badge->activeSelf());
 }
 
 TEST_F(GameRebornControllorTest, TheBotTakesAFreeReviveAndClosesAPricedOne) {

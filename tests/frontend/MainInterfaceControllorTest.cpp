@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/UiCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/QualitySetting.h"
@@ -27,12 +28,14 @@
 #include "platform/ui/UiEventCamera.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
+#include "platform/ui/UiTouchable.h"
 #include "progress/GameClock.h"
 #include "progress/PlayerData.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -318,6 +321,105 @@ TEST_F(MainInterfaceTest, ACoinChangeBehindAnotherScreenRefreshesTheUpgradeBadge
     save.SetItemNum(PlayerData::ItemType::Coin, 0);  // spent
     EXPECT_FALSE(BadgeShown(hub_->UpgradeCountText));
     GameObject::DestroyImmediate(barObject);
+}
+
+// The x extent, in the hub parent's space, of everything the hub draws or answers presses with.
+struct HubExtent {
+    float left = 1e9f, right = -1e9f;
+    void Add(float x) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+};
+HubExtent HubExtentOf(MainInterfaceControllor* hub, bool includeInactive) {
+    HubExtent e;
+    const Transform* parent = hub->transform()->parent();
+    auto toParent = [parent](glm::vec3 world) { return parent ? parent->InverseTransformPoint(world) : world; };
+    hub->gameObject()->ForEachComponentInChildren<UiSprite>(
+        [&](UiSprite* s) {
+            const Transform* t = s->transform();
+            for (float corner : {0.0f, 1.0f}) {
+                const glm::vec2 local = (glm::vec2(corner) - s->pivot) * s->size;
+                e.Add(toParent(t->TransformPoint(glm::vec3(local, 0.0f))).x);
+            }
+        },
+        includeInactive);
+    hub->gameObject()->ForEachComponentInChildren<UiTouchable>(
+        [&](UiTouchable* touch) {
+            glm::vec2 min, max;
+            touch->WorldRect(min, max);
+            e.Add(toParent(glm::vec3(min, 0.0f)).x);
+            e.Add(toParent(glm::vec3(max, 0.0f)).x);
+        },
+        includeInactive);
+    return e;
+}
+
+TEST_F(MainInterfaceTest, TheHubFitsTheScreenAt4To3And16To9And21To9) {
+    // Every host screen the host may offer shown (those this build has a screen for appear).
+    for (const std::string& name : HostButtonVisibility::Names()) HostButtonVisibility::Set(name, true);
+    struct RestoreScreen {
+        glm::ivec2 size = Camera::screenSize();
+        ~RestoreScreen() { Camera::SetScreenSize(size); }
+    } restore;
+    // Built in a 4:3 window, the hub is fitted before its first frame is drawn.
+    Camera::SetScreenSize({1024, 768});
+    Build();
+    EXPECT_LT(hub_->transform()->localScale().x, 1.0f);
+
+    // The extent the hub fits by covers all of it at full size, whatever is shown.
+    Camera::SetScreenSize({1280, 720});
+    engine_.RunFrames(2);
+    const HubExtent all = HubExtentOf(hub_, true);
+    EXPECT_GE(all.left, hub_->contentLeft - 0.5f);
+    EXPECT_LE(all.right, hub_->contentRight + 0.5f);
+    EXPECT_LE(hub_->contentLeft, all.left + 20.0f);  // and is not far off it
+    EXPECT_GE(hub_->contentRight, all.right - 20.0f);
+
+    struct Case {
+        const char* what;
+        glm::ivec2 pixels;
+        bool fullSize;
+    };
+    const Case cases[] = {
+        {"4:3", {1024, 768}, false},
+        {"16:9", {1280, 720}, true},
+        {"21:9", {2560, 1080}, true},
+        {"4:3 again, after a wider window", {1024, 768}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera::SetScreenSize(c.pixels);
+        engine_.RunFrames(2);
+        const float half = UiCanvas::Size(c.pixels).x * 0.5f;
+        const HubExtent shown = HubExtentOf(hub_, false);
+        EXPECT_GE(shown.left, -half + hub_->edgeGap - 0.5f);
+        EXPECT_LE(shown.right, half - hub_->edgeGap + 0.5f);
+        const Transform* t = hub_->transform();
+        if (c.fullSize) {
+            EXPECT_EQ(t->localScale(), glm::vec3(1.0f));
+            EXPECT_EQ(t->localPosition(), glm::vec3(0.0f));
+        } else {
+            // Shrunk only as far as it must: both sides just clear the edges.
+            EXPECT_LT(t->localScale().x, 1.0f);
+            EXPECT_FLOAT_EQ(t->localScale().x, t->localScale().y);
+            EXPECT_NEAR(t->localScale().x * (hub_->contentRight - hub_->contentLeft), 2.0f * (half - hub_->edgeGap),
+                        0.5f);
+        }
+    }
+    // Back at the hub from another screen, it is still fitted (without waiting for a frame).
+    const float fitted = hub_->transform()->localScale().x;
+    ui_->ShowModule(T::LevelSelect);
+    ui_->Module(T::LevelSelect)->Hide();
+    ASSERT_EQ(ui_->curBoxType, T::MainInterface);
+    EXPECT_FLOAT_EQ(hub_->transform()->localScale().x, fitted);
+
+    // A squarer window than any shrinks it further, still inside.
+    Camera::SetScreenSize({1000, 1000});
+    engine_.RunFrames(2);
+    const HubExtent square = HubExtentOf(hub_, false);
+    EXPECT_GE(square.left, -240.0f);
+    EXPECT_LE(square.right, 240.0f);
 }
 
 TEST_F(MainInterfaceTest, TheBackKeySavesAndTellsTheHost) {

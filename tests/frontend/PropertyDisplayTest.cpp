@@ -1,5 +1,16 @@
 // The currency bar: the stamina clock's catch-up as the bar shows it, the tick, and the counting numbers.
 #include "app/ComponentTypes.h"
+#include "app/Scenes.h"
+#include "frontend/EventLayerController.h"
+#include "frontend/GlobalConst.h"
+#include "frontend/UIManager.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/host/RecordingHost.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiEventCamera.h"
+#include "support/TestSupport.h"
 #include "core/RunTables.h"
 #include "frontend/PropertyDisplayControllor.h"
 #include "frontend/StrengthControllor.h"
@@ -202,6 +213,100 @@ TEST_F(PropertyDisplayTest, ANarrowScreenShrinksTheBarAgainstTheRightEdge) {
             EXPECT_NEAR(p.y, 212.0f, 0.01f) << name;
         }
     }
+}
+
+TEST(PropertyDisplayLayer, TheTouchLayerOfEachTouchLayerIsItsOwnAndTheOthersKeepTheBarsLayer) {
+    struct Case {
+        EventLayer touch;
+        std::optional<int> layer;
+    };
+    const Case cases[] = {
+        {EventLayer::UI, 5},           {EventLayer::FirstDialog, 11},  {EventLayer::SecondDialog, 12},
+        {EventLayer::ThirdDialog, 13}, {EventLayer::FourthDialog, 14}, {EventLayer::Guide, std::nullopt},
+        {EventLayer::Nothing, std::nullopt}, {EventLayer::EveryThing, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PropertyDisplayControllor::LayerForTouch(c.touch), c.layer) << static_cast<int>(c.touch);
+}
+
+// The menu scene as a player has it: the bar follows the screens that take it along, and answers taps
+// over them; over a screen that does not, the bar stays behind it.
+TEST(PropertyDisplayLayer, TheBarAnswersOverTheScreensThatTakeItAlong) {
+    using T = UISceneModuleType;
+    test::TempDir dir;
+    DataFolder::Set(dir.path());
+    PlayerPrefs::Reload();
+    PlayerData::ResetInstance();
+    GlobalConst::ResetForTests();
+    RegisterComponentTypes();
+    Templates::Clear();
+    Templates::LoadAll();
+    test::ScopedRecordingHost host;
+    {
+        Engine engine;
+        Scenes::RegisterAll(engine);
+        PlayerData::Instance().SetSignInTimes(1);
+        PlayerData::Instance().SetLastSignInDate(GameClock::FormatDateTime(GameClock::NowTicks()));
+        GlobalConst::IsSignIn = true;
+        ASSERT_TRUE(engine.LoadSceneNow(Scenes::kMenu));
+        engine.RunFrames(100);
+        UIManager* ui = UIManager::Instance;
+        PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance;
+        ASSERT_NE(ui, nullptr);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(ui->curBoxType, T::MainInterface);
+        ASSERT_FALSE(UiEventCamera::all().empty());
+        GameObject* shopButton = bar->gameObject()->FindDeep("ShopButton");
+        ASSERT_NE(shopButton, nullptr);
+        auto tapShop = [&] {
+            const Camera* cam = UiEventCamera::all().front()->camera();
+            const glm::vec3 at = cam->WorldToScreenPoint(shopButton->transform()->position());
+            engine.input().InjectPointer(1, PointerPhase::Down, glm::vec2(at));
+            engine.RunFrames(1);
+            engine.input().InjectPointer(1, PointerPhase::Up, glm::vec2(at));
+            engine.RunFrames(1);
+        };
+        auto settle = [&] { engine.RunFrames(40); };
+        auto hideFront = [&] {
+            ui->Module(ui->curBoxType)->Hide();
+            settle();
+        };
+        EXPECT_EQ(bar->gameObject()->layer, 5);
+
+        // Over the character screen the bar moves up with it, every part of it, and its shop button
+        // opens the shop; closing the shop and the screen takes it back down.
+        ui->ShowModule(T::CharacterDetail);
+        settle();
+        EXPECT_EQ(bar->gameObject()->layer, 12);
+        EXPECT_EQ(shopButton->layer, 12);
+        tapShop();
+        EXPECT_EQ(ui->curBoxType, T::Shop);
+        settle();
+        EXPECT_EQ(bar->gameObject()->layer, 12);
+        hideFront();
+        EXPECT_EQ(ui->curBoxType, T::CharacterDetail);
+        EXPECT_EQ(bar->gameObject()->layer, 12);
+        hideFront();
+        EXPECT_EQ(ui->curBoxType, T::MainInterface);
+        EXPECT_EQ(bar->gameObject()->layer, 5);
+
+        // The weapon screen does the same.
+        ui->ShowModule(T::WeaponDetail);
+        settle();
+        EXPECT_EQ(bar->gameObject()->layer, 12);
+        hideFront();
+        EXPECT_EQ(bar->gameObject()->layer, 5);
+
+        // The achievements do not take the bar along: it stays on the hub's layer and a tap on it
+        // does not reach it.
+        ui->ShowModule(T::Achievement);
+        settle();
+        EXPECT_EQ(bar->gameObject()->layer, 5);
+        tapShop();
+        EXPECT_EQ(ui->curBoxType, T::Achievement);
+    }
+    GlobalConst::ResetForTests();
+    PlayerData::ResetInstance();
 }
 
 }  // namespace
