@@ -37,7 +37,7 @@ namespace {
 
 // A fresh object rather than Instance(), so the check sees the files as they are now.
 template <typename Table>
-void CheckTable(std::vector<std::string>& problems) {
+void ValidateTable(std::vector<std::string>& problems) {
     Table table;
     if (!table.IsLoaded()) {
         problems.push_back(table.GetLoadError());
@@ -51,29 +51,29 @@ void CheckTable(std::vector<std::string>& problems) {
 bool ValidateTables(std::vector<std::string>& problems) {
     const size_t before = problems.size();
     // One line per table class; a new table joins the check here.
-    CheckTable<ModelData>(problems);
-    CheckTable<PlayerSkillData>(problems);
-    CheckTable<RewardData>(problems);
-    CheckTable<LevelData>(problems);
-    CheckTable<LevelRoadData>(problems);
-    CheckTable<ZombieRoadData>(problems);
-    CheckTable<EnvironmentItemData>(problems);
-    CheckTable<SectionData>(problems);
-    CheckTable<RoadGroupData>(problems);
-    CheckTable<ZombieGroupData>(problems);
-    CheckTable<PropGroupData>(problems);
-    CheckTable<PropItemData>(problems);
-    CheckTable<ObstacleData>(problems);
-    CheckTable<ZombieItemData>(problems);
-    CheckTable<BossDescData>(problems);
-    CheckTable<WeaponData>(problems);
-    CheckTable<WordRunDisplayData>(problems);
-    CheckTable<RandomPhoneNumData>(problems);
-    CheckTable<HitData>(problems);
-    CheckTable<MissionData>(problems);
-    CheckTable<SignInData>(problems);
-    CheckTable<AchievementData>(problems);
-    CheckTable<DailyMissionData>(problems);
+    ValidateTable<ModelData>(problems);
+    ValidateTable<PlayerSkillData>(problems);
+    ValidateTable<RewardData>(problems);
+    ValidateTable<LevelData>(problems);
+    ValidateTable<LevelRoadData>(problems);
+    ValidateTable<ZombieRoadData>(problems);
+    ValidateTable<EnvironmentItemData>(problems);
+    ValidateTable<SectionData>(problems);
+    ValidateTable<RoadGroupData>(problems);
+    ValidateTable<ZombieGroupData>(problems);
+    ValidateTable<PropGroupData>(problems);
+    ValidateTable<PropItemData>(problems);
+    ValidateTable<ObstacleData>(problems);
+    ValidateTable<ZombieItemData>(problems);
+    ValidateTable<BossDescData>(problems);
+    ValidateTable<WeaponData>(problems);
+    ValidateTable<WordRunDisplayData>(problems);
+    ValidateTable<RandomPhoneNumData>(problems);
+    ValidateTable<HitData>(problems);
+    ValidateTable<MissionData>(problems);
+    ValidateTable<SignInData>(problems);
+    ValidateTable<AchievementData>(problems);
+    ValidateTable<DailyMissionData>(problems);
     // Across tables: ids, contents and templates of the levels, and the levels' missions.
     LevelContentValidator::Validate(problems);
     MissionContentValidator::Validate(problems);

@@ -12,7 +12,7 @@ bool IsZombieTypeName(std::string_view cell) {
 }
 
 // A drop list may be empty (the enemy drops nothing of that sort).
-bool IsIdList(std::string_view cell) {
+bool IsZombieIdList(std::string_view cell) {
     return cell.empty() || ConvertTool::TryStringToAnyTypeArray<int>(std::string(cell), '|').has_value();
 }
 
@@ -36,15 +36,15 @@ const ColumnSpec kZombieItemColumns[] = {
     {"AddScore", ColumnKind::Int},
     {"AddCoinRate", ColumnKind::Float},
     {"AddJewelRate", ColumnKind::Float},
-    {"DropFruitArr", ColumnKind::Text, IsIdList},
+    {"DropFruitArr", ColumnKind::Text, IsZombieIdList},
     {"DropFruitRateArr", ColumnKind::Text, IsRateList},
-    {"DropPropArr", ColumnKind::Text, IsIdList},
+    {"DropPropArr", ColumnKind::Text, IsZombieIdList},
     {"DropPropRateArr", ColumnKind::Text, IsRateList},
     {"FlyBombDamagePercent", ColumnKind::Float},
     {"AttackRange", ColumnKind::Float},
 };
 
-size_t PieceCount(const std::string& cell) {
+size_t ZombiePieceCount(const std::string& cell) {
     return cell.empty() ? 0 : ConvertTool::Split(cell, '|').size();
 }
 
@@ -60,8 +60,8 @@ void ZombieItemData::Validate(std::vector<std::string>& problems) const {
                                                          {"DropPropArr", "DropPropRateArr"}};
     for (const std::string& id : GetRowIds()) {
         for (const auto& [ids, rates] : lists) {
-            const size_t idCount = PieceCount(GetProperty(ids, id));
-            const size_t rateCount = PieceCount(GetProperty(rates, id));
+            const size_t idCount = ZombiePieceCount(GetProperty(ids, id));
+            const size_t rateCount = ZombiePieceCount(GetProperty(rates, id));
             if (idCount != rateCount) {
                 problems.push_back(GetFileName() + " row " + id + ", column " + rates + ": " +
                                    std::to_string(rateCount) + " rates for " + std::to_string(idCount) +

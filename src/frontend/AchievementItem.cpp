@@ -26,11 +26,11 @@ GameObject* GroupOf(GameObject* root, const char* name) {
     return go;
 }
 
-void SetActive(GameObject* go, bool on) {
+void ShowIf(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
-void SetText(UiLabel* label, const std::string& text) {
+void SetItemText(UiLabel* label, const std::string& text) {
     if (label) label->text = text;
 }
 
@@ -76,29 +76,29 @@ void AchievementItem::InitData() {
         achievementId = checker.AchievementIds[static_cast<size_t>(achievementIndex)];
     achievementLevel = table.GetLevel(achievementId);
     if (IconImage) IconImage->sprite.SetName(table.GetIconName(achievementId));
-    SetText(TitleText, table.GetTitleName(achievementId));
-    SetText(DescText, table.GetDesc(achievementId));
+    SetItemText(TitleText, table.GetTitleName(achievementId));
+    SetItemText(DescText, table.GetDesc(achievementId));
     isCumulative = table.GetIsCumulative(achievementId);
     curNum = static_cast<int>(std::trunc(save.GetAchievementCurrentNum(achievementIndex)));
     targetNum = table.GetTargetNum(achievementId);
     // A running total may stand past the goal; the entry shows the goal reached.
-    SetText(ProgressText, std::to_string(std::min(curNum, targetNum)) + "/" + std::to_string(targetNum));
+    SetItemText(ProgressText, std::to_string(std::min(curNum, targetNum)) + "/" + std::to_string(targetNum));
     if (progress)
         progress->fillAmount = targetNum > 0 ? std::clamp(static_cast<float>(curNum) / targetNum, 0.0f, 1.0f) : 0.0f;
     getState = checker.StateOf(achievementIndex);
     rewardIdArr = table.GetRewardIdArr(achievementId);
     rewardCountArr = table.GetRewardCountArr(achievementId);
-    SetText(CoinCountText, "x" + std::to_string(rewardCountArr.size() > 0 ? rewardCountArr[0] : 0));
-    SetText(JewelCountText, "x" + std::to_string(rewardCountArr.size() > 1 ? rewardCountArr[1] : 0));
+    SetItemText(CoinCountText, "x" + std::to_string(rewardCountArr.size() > 0 ? rewardCountArr[0] : 0));
+    SetItemText(JewelCountText, "x" + std::to_string(rewardCountArr.size() > 1 ? rewardCountArr[1] : 0));
     SetGetState(getState);
 }
 
 void AchievementItem::SetGetState(State state) {
     getState = state;
-    SetActive(BeforeGet, state != State::NowGet);
-    SetActive(NowGet, state == State::NowGet);
-    SetActive(AfterGet, state == State::AfterGet);
-    SetActive(ContentGO, state != State::AfterGet);
+    ShowIf(BeforeGet, state != State::NowGet);
+    ShowIf(NowGet, state == State::NowGet);
+    ShowIf(AfterGet, state == State::AfterGet);
+    ShowIf(ContentGO, state != State::AfterGet);
     if (TipText) TipText->gameObject()->SetActive(false);
 }
 

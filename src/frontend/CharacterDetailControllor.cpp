@@ -63,7 +63,7 @@ bool HasRow(const ModelData& table, int id) {
 }
 
 // The pointer that has just gone down or up, in screen pixels.
-bool PointerIn(PointerPhase phase, glm::vec2& screen) {
+bool DetailPointerIn(PointerPhase phase, glm::vec2& screen) {
     for (const Pointer& p : Input::pointers()) {
         if (p.phase == phase) {
             screen = p.screen;
@@ -597,12 +597,12 @@ void CharacterDetailControllor::SlideOnUp(glm::vec2 screen) {
 
 void CharacterDetailControllor::SlidePressed() {
     glm::vec2 at;
-    if (PointerIn(PointerPhase::Down, at)) SlideOnDown(at);
+    if (DetailPointerIn(PointerPhase::Down, at)) SlideOnDown(at);
 }
 
 void CharacterDetailControllor::SlideReleased() {
     glm::vec2 at;
-    if (PointerIn(PointerPhase::Up, at)) SlideOnUp(at);
+    if (DetailPointerIn(PointerPhase::Up, at)) SlideOnUp(at);
 }
 
 }  // namespace hl

@@ -35,7 +35,7 @@ void SetLayerDeep(GameObject* go, int layer) {
     for (Transform* child : go->transform()->children()) SetLayerDeep(child->gameObject(), layer);
 }
 
-void SetText(UiLabel* label, int value) {
+void SetBarText(UiLabel* label, int value) {
     if (label) label->text = std::to_string(value);
 }
 
@@ -156,8 +156,8 @@ void PropertyDisplayControllor::InitData() {
     Tweens::Kill(kJewelTweenId);
     coinCount = save.GetItemNum(PlayerData::ItemType::Coin);
     jewelCount = save.GetItemNum(PlayerData::ItemType::Jewel);
-    SetText(CoinCountText, coinCount);
-    SetText(JewelCountText, jewelCount);
+    SetBarText(CoinCountText, coinCount);
+    SetBarText(JewelCountText, jewelCount);
 }
 
 void PropertyDisplayControllor::InitStrengthRecover() {
@@ -176,7 +176,7 @@ void PropertyDisplayControllor::InitStrengthRecover() {
 
 void PropertyDisplayControllor::ChangeStrength(int strength) {
     strengthCount = strength;
-    SetText(StrengthCountText, strength);
+    SetBarText(StrengthCountText, strength);
     const bool below = strength < strengthRecoverLimit;
     if (StrengthRecoverCountTimeText) StrengthRecoverCountTimeText->gameObject()->SetActive(below);
     CheckStrength(strength);
@@ -249,7 +249,7 @@ void PropertyDisplayControllor::ChangeCoin(int coin) {
     Tweens::Int(coinCount, coin, kCountDuration,
                 [this](int v) {
                     coinCount = v;
-                    SetText(CoinCountText, v);
+                    SetBarText(CoinCountText, v);
                 })
         .SetId(kCoinTweenId)
         .SetUnscaled();
@@ -261,7 +261,7 @@ void PropertyDisplayControllor::ChangeJewel(int jewel) {
     Tweens::Int(jewelCount, jewel, kCountDuration,
                 [this](int v) {
                     jewelCount = v;
-                    SetText(JewelCountText, v);
+                    SetBarText(JewelCountText, v);
                 })
         .SetId(kJewelTweenId)
         .SetUnscaled();

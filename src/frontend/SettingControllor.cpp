@@ -43,7 +43,7 @@ std::string Percent(float volume) {
     return std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%";
 }
 
-void Click(SoundName sound = SoundName::ButtonClick) {
+void SettingClick(SoundName sound = SoundName::ButtonClick) {
     if (AudioManger::HasInstance()) AudioManger::Instance().PlaySound(sound);
 }
 
@@ -144,7 +144,7 @@ void SettingControllor::Update() {
 
 void SettingControllor::CloseOnClick() {
     if (!shown_) return;
-    Click(SoundName::CloseBtClick);
+    SettingClick(SoundName::CloseBtClick);
     if (!PlayerData::Instance().SaveData()) Log::Error("Setting: the settings could not be saved yet");
     Hide();
 }
@@ -181,20 +181,20 @@ void SettingControllor::MusicSwitchOnClick() {
 void SettingControllor::SoundSwitchOnClick() {
     PlayerData& save = PlayerData::Instance();
     save.SetSoundState(!save.GetSoundState());
-    Click();
+    SettingClick();
     Refresh();
 }
 
 void SettingControllor::ShakeSwitchOnClick() {
     GameOptions& options = GameOptions::Instance();
     options.screenShake = !options.screenShake;
-    Click();
+    SettingClick();
     KeepOptions();
     Refresh();
 }
 
 void SettingControllor::FullscreenSwitchOnClick() {
-    Click();
+    SettingClick();
     GameOptions& options = GameOptions::Instance();
     options.SetFullscreen(!options.fullscreen);
     Refresh();
@@ -208,7 +208,7 @@ void SettingControllor::KeyOnClick(KeyAction action) {
     // The key that ended a rebinding may also click the focused button: that is not a new request.
     if (Time::frameCount() == captureFrame_ && !capturing_) return;
     if (capturing_) return;
-    Click();
+    SettingClick();
     capturing_ = action;
     captureFrame_ = Time::frameCount();
     SetStatus(std::string("请按下「") + KeyBindings::ActionLabel(action) + "」的新按键（Esc 取消）");
@@ -240,7 +240,7 @@ void SettingControllor::CancelCapture() {
 
 void SettingControllor::ResetKeysOnClick() {
     if (capturing_) CancelCapture();
-    Click();
+    SettingClick();
     GameOptions::Instance().keys.ResetToDefaults();
     SetStatus("按键已恢复默认");
     KeepOptions();
@@ -267,18 +267,18 @@ bool SettingControllor::confirmShown() const {
 
 void SettingControllor::ResetProgressOnClick() {
     if (capturing_) CancelCapture();
-    Click();
+    SettingClick();
     ShowConfirm(true);
 }
 
 void SettingControllor::CancelResetOnClick() {
-    Click(SoundName::CloseBtClick);
+    SettingClick(SoundName::CloseBtClick);
     ShowConfirm(false);
 }
 
 void SettingControllor::ConfirmResetOnClick() {
     if (!confirmShown()) return;
-    Click();
+    SettingClick();
     ShowConfirm(false);
     const ProgressReset::Result r = ProgressReset::Run(PlayerData::Instance());
     if (!r.ok) {

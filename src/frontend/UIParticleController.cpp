@@ -13,9 +13,9 @@ namespace hl {
 namespace {
 constexpr const char* kUiParticlePoolName = "UIParticlePool";
 
-void SetLayer(GameObject* go, int layer) {
+void SetParticleLayer(GameObject* go, int layer) {
     go->layer = layer;
-    for (Transform* child : go->transform()->children()) SetLayer(child->gameObject(), layer);
+    for (Transform* child : go->transform()->children()) SetParticleLayer(child->gameObject(), layer);
 }
 }  // namespace
 
@@ -50,7 +50,7 @@ GameObject* UIParticleController::PlayEffect(UIParticleType type, const glm::vec
     Transform* t = effect->transform();
     if (parent) {
         t->SetParent(parent, true);
-        SetLayer(effect, parent->gameObject()->layer);
+        SetParticleLayer(effect, parent->gameObject()->layer);
     }
     t->SetPosition(position);
     effect->ForEachComponentInChildren<ParticleSystem>([](ParticleSystem* ps) {

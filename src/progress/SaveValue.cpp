@@ -10,7 +10,7 @@
 namespace hl {
 namespace {
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimSaveText(std::string_view s) {
     const auto space = [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
     };
@@ -23,7 +23,7 @@ std::string_view Trim(std::string_view s) {
 
 // The 64-bit time stamps; the same rules as the tables' int cells.
 std::optional<int64_t> ParseWhole(std::string_view text) {
-    text = Trim(text);
+    text = TrimSaveText(text);
     const bool plus = !text.empty() && text.front() == '+';
     if (plus) text.remove_prefix(1);
     if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<int> SaveValue::ClampedWhole(const Json& v) {
 }
 
 std::optional<int> SaveValue::ClampedWholeText(std::string_view text) {
-    text = Trim(text);
+    text = TrimSaveText(text);
     const bool negative = !text.empty() && text.front() == '-';
     std::string_view digits = text;
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);

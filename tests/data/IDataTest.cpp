@@ -24,7 +24,7 @@ class ProbeTable : public TableBase<ProbeTable> {
     std::optional<std::vector<int>> GetList(int id) const { return GetArray<int>("List", id, '|'); }
 };
 
-class Table : public IData {};
+class IDataTable : public IData {};
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
@@ -71,7 +71,7 @@ TEST(IDataTest, ReadsTheTableFormat) {
         {"cells hold other separators", "Id,X\r\n1,3|5:8^a#b\r\n", 1, {{"X", "1", "3|5:8^a#b"}}},
     };
     for (const FormatCase& c : cases) {
-        Table table;
+        IDataTable table;
         ASSERT_TRUE(table.InitDataFromText(c.text, "Data/Probe")) << c.name;
         EXPECT_EQ(table.GetDataRow(), c.dataRows) << c.name;
         for (const Cell& cell : c.cells) {
@@ -82,7 +82,7 @@ TEST(IDataTest, ReadsTheTableFormat) {
 }
 
 TEST(IDataTest, IntAndTextLookUpsAgree) {
-    Table table;
+    IDataTable table;
     ASSERT_TRUE(table.InitDataFromText("Id,X\r\n12,a\r\n007,b\r\n", "Data/Probe"));
     EXPECT_EQ(table.GetProperty("X", 12), "a");
     EXPECT_EQ(table.GetProperty("X", std::string("12")), "a");
@@ -110,7 +110,7 @@ TEST(IDataTest, ABrokenFileIsAnErrorNamingLineAndColumnAndLoadsNothing) {
         {"empty file", "", {"Data/Probe", "empty"}},
     };
     for (const BrokenCase& c : cases) {
-        Table table;
+        IDataTable table;
         Log::Capture capture;
         EXPECT_FALSE(table.InitDataFromText(c.text, "Data/Probe")) << c.name;
         EXPECT_FALSE(table.IsLoaded()) << c.name;
@@ -125,7 +125,7 @@ TEST(IDataTest, ABrokenFileIsAnErrorNamingLineAndColumnAndLoadsNothing) {
 }
 
 TEST(IDataTest, AFailedReloadKeepsWhatWasLoaded) {
-    Table table;
+    IDataTable table;
     ASSERT_TRUE(table.InitDataFromText("Id,X\r\n1,a\r\n", "Data/Probe"));
     Log::Capture capture;
     EXPECT_FALSE(table.InitDataFromText("Id,X\r\n1,b\r\n1,c\r\n", "Data/Probe"));
@@ -137,13 +137,13 @@ TEST(IDataTest, AFailedReloadKeepsWhatWasLoaded) {
 TEST(IDataTest, FixtureFilesWithFaultsReportTheirRow) {
     test::ScopedAssetsRoot root(std::filesystem::path(HL_TEST_FIXTURES) / "data");
     Log::Capture capture;
-    Table duplicate;
+    IDataTable duplicate;
     EXPECT_FALSE(duplicate.InitData("Data/DuplicateId"));
     EXPECT_TRUE(capture.Contains(Log::Level::Error, "Data/DuplicateId: line 4 (row id '1'), column 'Name'"));
-    Table shortRow;
+    IDataTable shortRow;
     EXPECT_FALSE(shortRow.InitData("Data/ShortRow"));
     EXPECT_TRUE(capture.Contains(Log::Level::Error, "Data/ShortRow: line 3 (row id '2'), column 'HP'"));
-    Table missing;
+    IDataTable missing;
     EXPECT_FALSE(missing.InitData("Data/NoSuchTable"));
     EXPECT_TRUE(capture.Contains(Log::Level::Error, "Data/NoSuchTable: resource not found"));
 }

@@ -31,7 +31,7 @@ std::filesystem::path FixturePath() {
     return std::filesystem::path(HL_TEST_FIXTURES) / "scenarios" / "outcomes" / "bot_runs.json";
 }
 
-Json ReadFixture() {
+Json ReadOutcomeFixture() {
     std::ifstream in(FixturePath());
     return Json::parse(in, nullptr, false);
 }
@@ -98,7 +98,7 @@ Json Recorded(const Json& expected, const Json& actual) {
 }
 
 void CheckRun(const std::string& name) {
-    Json fixture = ReadFixture();
+    Json fixture = ReadOutcomeFixture();
     ASSERT_FALSE(fixture.is_discarded()) << FixturePath();
     ASSERT_TRUE(fixture.contains(name)) << name << " not in " << FixturePath();
     const Json& run = fixture.at(name);

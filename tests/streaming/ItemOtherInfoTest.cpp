@@ -15,7 +15,7 @@
 namespace hl {
 namespace {
 
-enum class Kind { Knife, Nail, Pickup };
+enum class OtherInfoKind { Knife, Nail, Pickup };
 
 struct Timing {
     int id;
@@ -25,15 +25,15 @@ struct Timing {
 };
 
 // The obstacle starts with id 1, delay 2, use 3 (as its template would give).
-Timing Apply(Kind kind, const std::optional<std::string>& info) {
+Timing Apply(OtherInfoKind kind, const std::optional<std::string>& info) {
     GameObject* go = GameObject::Create("Item");
     ItemBase* item = nullptr;
-    if (kind == Kind::Knife) {
+    if (kind == OtherInfoKind::Knife) {
         auto* k = go->AddComponent<KnifeObs>();
         k->moveDelayTime = 2.0f;
         k->moveUseTime = 3.0f;
         item = k;
-    } else if (kind == Kind::Nail) {
+    } else if (kind == OtherInfoKind::Nail) {
         auto* n = go->AddComponent<NailObs>();
         n->moveDelayTime = 2.0f;
         n->moveUseTime = 3.0f;
@@ -52,20 +52,20 @@ TEST(ItemOtherInfoTest, OnlyKnifeAndNailTakeAFullIdAndTimings) {
     Engine engine;
     struct Case {
         const char* name;
-        Kind kind;
+        OtherInfoKind kind;
         std::optional<std::string> info;
         Timing expected;
         bool error;
     };
     const Timing unchanged{1, 2.0f, 3.0f};
     const Case cases[] = {
-        {"knife, three parts", Kind::Knife, "7&1.5&0.5", {7, 1.5f, 0.5f}, false},
-        {"nail, three parts", Kind::Nail, "3&2&1", {3, 2.0f, 1.0f}, false},
-        {"knife, two parts", Kind::Knife, "7&1.5", unchanged, false},
-        {"knife, empty text", Kind::Knife, "", unchanged, false},
-        {"knife, no other info", Kind::Knife, std::nullopt, unchanged, false},
-        {"knife, text for a number", Kind::Knife, "x&1&2", unchanged, true},
-        {"pickup ignores it", Kind::Pickup, "7&1.5&0.5", {1, 0.0f, 0.0f}, false},
+        {"knife, three parts", OtherInfoKind::Knife, "7&1.5&0.5", {7, 1.5f, 0.5f}, false},
+        {"nail, three parts", OtherInfoKind::Nail, "3&2&1", {3, 2.0f, 1.0f}, false},
+        {"knife, two parts", OtherInfoKind::Knife, "7&1.5", unchanged, false},
+        {"knife, empty text", OtherInfoKind::Knife, "", unchanged, false},
+        {"knife, no other info", OtherInfoKind::Knife, std::nullopt, unchanged, false},
+        {"knife, text for a number", OtherInfoKind::Knife, "x&1&2", unchanged, true},
+        {"pickup ignores it", OtherInfoKind::Pickup, "7&1.5&0.5", {1, 0.0f, 0.0f}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -59,7 +59,7 @@ TEST(EaseFunctions, CurvesHaveTheirShape) {
     }
 }
 
-float Peak(Ease e, float overshoot) {
+float EasePeak(Ease e, float overshoot) {
     float peak = 0.0f;
     for (int i = 0; i <= 1000; ++i)
         peak = std::max(peak, EaseFunctions::Evaluate(e, i / 1000.0f, overshoot));
@@ -67,15 +67,15 @@ float Peak(Ease e, float overshoot) {
 }
 
 TEST(EaseFunctions, OvershootShapesTheBackCurves) {
-    EXPECT_NEAR(Peak(Ease::OutBack, kDefaultOvershoot), 1.1f, 0.01f);  // the usual ten per cent
-    EXPECT_GT(Peak(Ease::OutBack, 3.0f), Peak(Ease::OutBack, kDefaultOvershoot));
-    EXPECT_NEAR(Peak(Ease::InOutBack, kDefaultOvershoot), 1.1f, 0.01f);
+    EXPECT_NEAR(EasePeak(Ease::OutBack, kDefaultOvershoot), 1.1f, 0.01f);  // the usual ten per cent
+    EXPECT_GT(EasePeak(Ease::OutBack, 3.0f), EasePeak(Ease::OutBack, kDefaultOvershoot));
+    EXPECT_NEAR(EasePeak(Ease::InOutBack, kDefaultOvershoot), 1.1f, 0.01f);
     // Without overshoot the back curve is a plain cubic.
     EXPECT_NEAR(EaseFunctions::Evaluate(Ease::OutBack, 0.3f, 0.0f),
                 EaseFunctions::Evaluate(Ease::OutCubic, 0.3f), 1e-6f);
     EXPECT_LT(EaseFunctions::Evaluate(Ease::InBack, 0.2f), 0.0f);
     EXPECT_LT(EaseFunctions::Evaluate(Ease::InElastic, 0.8f), 0.0f);
-    EXPECT_GT(Peak(Ease::OutElastic, kDefaultOvershoot), 1.0f);
+    EXPECT_GT(EasePeak(Ease::OutElastic, kDefaultOvershoot), 1.0f);
 }
 
 }  // namespace

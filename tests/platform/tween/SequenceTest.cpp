@@ -15,7 +15,7 @@
 namespace hl {
 namespace {
 
-void Step(Engine& engine, float dt, int frames = 1) {
+void SequenceStep(Engine& engine, float dt, int frames = 1) {
     for (int i = 0; i < frames; ++i)
         engine.tweens().Update(dt, dt);
 }
@@ -51,7 +51,7 @@ TEST(TweenSequence, AppendIntervalJoinAndCallbacksHappenOnTheirFrames) {
         .OnComplete(log.Event("sequence done"));
     EXPECT_EQ(s.Duration(), 1.25f);
     for (log.frame = 1; log.frame <= 12; ++log.frame)
-        Step(engine, 0.125f);
+        SequenceStep(engine, 0.125f);
     const std::vector<std::string> expected = {
         "1 A 0.25", "1 cb0",   "2 A 0.5",  "3 A 0.75", "4 A 1",     "4 A done",
         "6 cb1",    "6 B 0",   "6 C 0",    "7 B 0.5",  "7 C 0.25",  "8 B 1",
@@ -76,11 +76,11 @@ TEST(TweenSequence, ChildrenReadTheirStartWhenTheTimelineReachesThem) {
             .Append(Tweens::LocalMoveX(t, 2.0f, 0.5f).SetRelative().SetEase(Ease::Linear))
             .Append(Tweens::LocalMoveX(t, 2.0f, 0.5f).SetRelative().SetEase(Ease::Linear))
             .Insert(0.25f, Tweens::LocalMoveY(t, 1.0f, 0.5f).SetEase(Ease::Linear));
-        Step(engine, c.step, c.frames - 1);
+        SequenceStep(engine, c.step, c.frames - 1);
         if (c.frames == 4) {
             EXPECT_EQ(t->localPosition(), glm::vec3(3.0f, 1.0f, 0.0f));  // at 0.75 s
         }
-        Step(engine, c.step);
+        SequenceStep(engine, c.step);
         EXPECT_EQ(t->localPosition(), glm::vec3(4.0f, 1.0f, 0.0f));
     }
 }
@@ -113,7 +113,7 @@ TEST(TweenSequence, LoopsRestartOrTurnRound) {
             .OnComplete([&] { ++done; });
         std::vector<float> xs;
         for (size_t i = 0; i < c.xs.size() + 2; ++i) {
-            Step(engine, 0.25f);
+            SequenceStep(engine, 0.25f);
             if (i < c.xs.size()) xs.push_back(t->localPosition().x);
         }
         EXPECT_EQ(xs, c.xs);
@@ -135,12 +135,12 @@ TEST(TweenSequence, NestedSequencesRewindWithTheirParent) {
         .Append(Tweens::LocalMoveY(t, 1.0f, 0.5f).SetEase(Ease::Linear))
         .Append(inner)
         .SetLoops(2);
-    Step(engine, 0.25f, 3);
+    SequenceStep(engine, 0.25f, 3);
     EXPECT_EQ(t->localPosition(), glm::vec3(0.5f, 1.0f, 0.0f));
-    Step(engine, 0.25f);  // the second loop begins: both moves are back at their starts
+    SequenceStep(engine, 0.25f);  // the second loop begins: both moves are back at their starts
     EXPECT_EQ(t->localPosition(), glm::vec3(0.0f, 0.0f, 0.0f));
     EXPECT_EQ(innerEnds, 1);
-    Step(engine, 0.25f, 4);
+    SequenceStep(engine, 0.25f, 4);
     EXPECT_EQ(t->localPosition(), glm::vec3(1.0f, 1.0f, 0.0f));
     EXPECT_EQ(innerEnds, 2);
 }
@@ -152,12 +152,12 @@ TEST(TweenSequence, ATweenInASequenceIsDrivenByItOnly) {
     TweenHandle h = child.Handle();
     Tweens::NewSequence().SetDelay(1.0f).Append(child);
     EXPECT_TRUE(child.IsNested());
-    Step(engine, 0.5f);
+    SequenceStep(engine, 0.5f);
     EXPECT_EQ(t->localPosition().x, 0.0f);  // the sequence's delay holds it
     EXPECT_EQ(engine.tweens().ActiveCount(), 1);
     EXPECT_EQ(Tweens::Kill("child"), 0);  // manager-wide control does not reach into sequences
     h.Pause();                            // nor does its own control, but Kill
-    Step(engine, 0.75f);
+    SequenceStep(engine, 0.75f);
     EXPECT_EQ(t->localPosition().x, 0.5f);
     EXPECT_TRUE(h.IsPlaying());
 }
@@ -193,9 +193,9 @@ TEST(TweenSequence, KilledSequencesStopTheirChildren) {
             .Append(Tweens::Float(0, 1, 0.5f, [&](float) { log.push_back("fade"); }))
             .AppendCallback([&] { log.push_back("recycle"); })
             .OnComplete([&] { log.push_back("done"); });
-        Step(engine, 0.25f);
+        SequenceStep(engine, 0.25f);
         if (c.kill) c.kill(engine, go);
-        Step(engine, 0.25f, 8);
+        SequenceStep(engine, 0.25f, 8);
         EXPECT_EQ(log, (std::vector<std::string>{"quarter"}));
         EXPECT_FALSE(self.IsActive());
         EXPECT_EQ(engine.tweens().ActiveCount(), 0);
@@ -206,7 +206,7 @@ TEST(TweenSequence, BadCompositionIsLoggedAndIgnored) {
     Engine engine;
     Log::Capture capture;
     Tween& started = Tweens::Float(0, 1, 1, [](float) {});
-    Step(engine, 0.1f);
+    SequenceStep(engine, 0.1f);
     Sequence& s = Tweens::NewSequence();
     s.Append(started);
     EXPECT_FALSE(started.IsNested());
@@ -218,10 +218,10 @@ TEST(TweenSequence, BadCompositionIsLoggedAndIgnored) {
     EXPECT_TRUE(capture.Contains(Log::Level::Error, "contain itself"));
 
     float late = 0.0f;
-    Step(engine, 0.1f);
+    SequenceStep(engine, 0.1f);
     outer.Append(Tweens::Float(0, 1, 0.1f, [&](float v) { late = v; }));
     EXPECT_TRUE(capture.Contains(Log::Level::Error, "after the sequence started"));
-    Step(engine, 1.0f);
+    SequenceStep(engine, 1.0f);
     EXPECT_EQ(late, 1.0f);  // a rejected tween stays free and plays on its own
 }
 
