@@ -332,9 +332,13 @@ bool GameApp::ReachedUntilLevel() const {
         return ui && ui->curBoxType == UISceneModuleType::LevelInfo && LevelInfoControllor::Instance &&
                !(LoadingPage::Instance && LoadingPage::Instance->gameObject()->activeInHierarchy());
     }
-    if (PlayerData::Instance().GetCurrentChallengeLevel() < *options_.untilLevel) return false;
+    // Past the last level the level to challenge stays the last one, so "the level before N is won"
+    // stops there too (level 31 after the campaign's end).
+    PlayerData& save = PlayerData::Instance();
+    const bool previousWon = save.GetPassedLevel() >= *options_.untilLevel - 1;
+    if (save.GetCurrentChallengeLevel() < *options_.untilLevel && !previousWon) return false;
     return ui && ui->curBoxType == UISceneModuleType::LevelInfo && LevelInfoControllor::Instance &&
-           LevelInfoControllor::Instance->levelId >= *options_.untilLevel &&
+           (LevelInfoControllor::Instance->levelId >= *options_.untilLevel || previousWon) &&
            !(LoadingPage::Instance && LoadingPage::Instance->gameObject()->activeInHierarchy());
 }
 

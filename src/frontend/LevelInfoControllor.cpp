@@ -197,6 +197,8 @@ void LevelInfoControllor::StartOnClick() {
         if (UIManager::Instance) UIManager::Instance->ShowModule(UISceneModuleType::Strength);
         return;
     }
+    // The owned heroes are read again: one may have been upgraded while this screen was open.
+    InitData();
     const int hero = selectedModelId();
     starting_ = true;
     save.SetItemNum(PlayerData::ItemType::Strength, strength - 1);

@@ -339,6 +339,18 @@ TEST_F(LevelMapWorld, StartingWithoutStaminaOpensTheStaminaScreenAndChangesNothi
     EXPECT_EQ(engine_->activeSceneName(), Scenes::kMenu);
 }
 
+TEST_F(LevelMapWorld, AHeroUpgradedWhileTheInformationIsOpenStartsAtItsNewLevel) {
+    Arrive(1);
+    PlayerData& save = PlayerData::Instance();
+    save.SetItemNum(PlayerData::ItemType::Strength, 5);
+    ASSERT_EQ(ui_->curBoxType, T::LevelInfo);
+    const int shown = info_->selectedModelId();
+    ASSERT_GT(shown % 100, 0);
+    save.UpdateModelState(shown + 1);
+    info_->StartOnClick();
+    EXPECT_EQ(save.GetSelectedModel(), shown + 1);
+}
+
 TEST_F(LevelMapWorld, ADoubleStartSpendsOnePointAndLoadsTheRunOnce) {
     Arrive(1);
     PlayerData& save = PlayerData::Instance();
