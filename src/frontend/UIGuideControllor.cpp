@@ -98,7 +98,10 @@ void UIGuideControllor::Init() {
 }
 
 void UIGuideControllor::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    // Enemies of a scene without the tutorial walk.
+    isZombieMove_ = true;
 }
 
 void UIGuideControllor::Show() {
