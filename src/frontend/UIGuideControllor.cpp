@@ -352,6 +352,16 @@ void UIGuideControllor::SkipAll() {
     }
 }
 
+void UIGuideControllor::ReplayAll() {
+    PlayerData& save = PlayerData::Instance();
+    PlayerData::Json steps = save.GetProperty("UIGuide");
+    if (!steps.is_object()) steps = PlayerData::Json::object();
+    for (size_t i = 1; i < kUIGuideTypeNames.size(); ++i) steps[std::string(kUIGuideTypeNames[i])] = true;
+    save.SetProperty("UIGuide", std::move(steps));
+    save.SetProperty("IsNewPlayer", true);
+    ClearRecord();
+}
+
 void UIGuideControllor::MarkDone(UIGuideType type) {
     if (type == UIGuideType::Null) return;
     PlayerData& save = PlayerData::Instance();

@@ -59,6 +59,9 @@ class UIGuideControllor : public UIBoxBase {
     // "跳过教程": the first tap asks, the second marks every step done.
     void SkipOnClick();
     static void SkipAll();
+    // Opens every step again and makes the player new, so the next first level teaches again (the
+    // settings screen's "重玩教程"); two saves.
+    static void ReplayAll();
     // Marks one step done in the save (one save) and records it for the run report.
     static void MarkDone(UIGuideType type);
 
