@@ -425,8 +425,9 @@ void PlayerController::ShowNewPlayerGuide() {
     UIGuideControllor* guide = UIGuideControllor::Instance;
     GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance();
     // Without the overlay (or on a later level) the tutorial cannot run: the player simply plays.
+    if (guideEnded_) return;
     if (!guide || !hud || !hud->InNewPlayerTutorial() || newPlayerGuideIndex >= kLastGuideIndex) {
-        if (newPlayerGuideIndex < kLastGuideIndex) EndNewPlayerGuide();
+        EndNewPlayerGuide();
         return;
     }
     if (PublicSceneObject::HasInstance()) PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(false);
@@ -459,6 +460,7 @@ void PlayerController::ShowNewPlayerGuide() {
 
 void PlayerController::EndNewPlayerGuide() {
     newPlayerGuideIndex = kLastGuideIndex;
+    guideEnded_ = true;
     if (PublicSceneObject::HasInstance()) PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
     UIGuideControllor::IsZombieMove(true);
     if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) hud->ShowTutorialControls();

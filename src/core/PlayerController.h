@@ -137,6 +137,7 @@ class PlayerController : public Component {
 
   private:
     void CheckGuideWalk();
+    bool guideEnded_ = false;
     Routine AfterDead();
     void FaceTo(FaceDirection face);
     void ViolentBurst();
