@@ -1,5 +1,6 @@
 #include "frontend/UIGuideControllor.h"
 
+#include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/GamePlayerUIControllor.h"
 #include "core/PlayerController.h"
@@ -292,7 +293,7 @@ void UIGuideControllor::GuideButtonOnClick() {
             Close();
             MarkDone(type);
             if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) hud->BuyBulletOnClick();
-            if (GameData* data = GameData::Instance()) data->IsPause(false);
+            if (GameController* game = GameController::Instance()) game->ResumeGame();
             break;
         }
         default: break;  // left and right close when the hero has walked far enough
