@@ -9,6 +9,7 @@
 #include "core/GamePlayerUIControllor.h"
 #include "core/PlayerController.h"
 #include "core/PlayerSkillItemData.h"
+#include "frontend/UIGuideControllor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -233,7 +234,9 @@ void HeroBot::FillReport(nlohmann::ordered_json& out) {
 void HeroBot::Update() {
     PlayerController* hero = PlayerController::Instance();
     GameData* data = GameData::Instance();
-    if (!enabled || !hero || !data || data->isPause || hero->isDead) return;
+    if (!enabled || !hero || !data || hero->isDead) return;
+    if (PlayGuideStep()) return;
+    if (data->isPause) return;
     const Intent intent = Decide(Look(hero), Time::deltaTime());
     Press(intent);
     if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) {
@@ -256,6 +259,26 @@ void HeroBot::Update() {
             if (data->bulletCount() > before) ++used_.bullets;
         }
     }
+}
+
+bool HeroBot::PlayGuideStep() {
+    UIGuideControllor* guide = UIGuideControllor::Instance;
+    if (!guide || !guide->IsShowing()) return false;
+    // The bot does what the hand points at, through the overlay's own button.
+    Intent intent;
+    switch (guide->GetGuideType()) {
+        case UIGuideType::GamePlayerUILeftGuide: intent.left = true; break;
+        case UIGuideType::GamePlayerUIRightGuide: intent.right = true; break;
+        case UIGuideType::GamePlayerUIAttackGuide:
+        case UIGuideType::GamePlayerUIBulletGuide:
+            guide->GuideButtonOnDown();
+            guide->GuideButtonOnUp();
+            guide->GuideButtonOnClick();
+            break;
+        default: break;  // a step that waits by itself
+    }
+    Press(intent);
+    return true;
 }
 
 void HeroBot::Press(const Intent& intent) {

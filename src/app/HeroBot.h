@@ -80,6 +80,8 @@ class HeroBot : public Component {
     void LookForPickups(float heroX, View& view);
     static void LookAtItems(View& view);
     void Press(const Intent& intent);
+    // Plays the tutorial step on the overlay, if one is up; true when it did.
+    bool PlayGuideStep();
     // Where each nearby obstacle's contact area reached last frame (bottom, top), to tell which way it moves.
     struct Span {
         float bottom = 0.0f;

@@ -1,4 +1,5 @@
 #include "app/RunReport.h"
+#include "frontend/UIGuideControllor.h"
 
 #include "app/HeroBot.h"
 #include "combat/PropObs.h"
@@ -90,6 +91,8 @@ void RunReport::FillRun(nlohmann::ordered_json& out, double seconds) {
                 pickups[PropKindName(static_cast<PropKind>(kind))] = data->pickupCounts[kind];
         }
         if (HeroBot::enabled) HeroBot::FillReport(run["botUsed"]);
+        // the tutorial steps shown and done in this run, in order
+        UIGuideControllor::FillReport(run["guide"]);
         // drops
         const DropItemManage::DropCounts& dropped = DropItemManage::Instance().counts();
         auto& drops = run["drops"];

@@ -10,6 +10,7 @@
 #include "core/PlayerSelfSkill.h"
 #include "core/RunClock.h"
 #include "data/ZombieItemData.h"
+#include "frontend/UIGuideControllor.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -203,8 +204,8 @@ Routine ZombieObs::StartMove() {
         co_return;
     }
     isCanBeAttacke = !waitsForHud;
-    // The tutorial guide will hold enemies here while it shows the hero around (its isZombieMove); until
-    // the guide is in the game, enemies may always move.
+    // The first run's tutorial holds enemies here while it shows the hero around.
+    while (!UIGuideControllor::IsZombieMove()) co_await RunClock::Wait(0.1f);
     if (zombieAnimtor) zombieAnimtor->Walk();
     isMoving = true;
     ShowHealthBar(true);

@@ -1,4 +1,5 @@
 #include "core/GameController.h"
+#include "frontend/UIGuideControllor.h"
 
 #include "combat/BulletManager.h"
 #include "combat/BulletShellManager.h"
@@ -175,7 +176,10 @@ void GameController::Win() {
 void GameController::HideChangeUseWeaponGuide() {
     // The tutorial's weapon-change step is the one that can be up when a level is won: when it is the
     // current guide and shown, the guide camera is hidden, the hero and its weapons go back to layer 0
-    // and the step is hidden. The tutorial guide is not in the game yet; this is where it is told.
+    // and the step is hidden.
+    UIGuideControllor* guide = UIGuideControllor::Instance;
+    if (guide && guide->IsShowing() && guide->GetGuideType() == UIGuideType::ChangeUseWeaponGuide)
+        guide->Hide(UIGuideType::ChangeUseWeaponGuide);
 }
 
 Routine GameController::IEWin() {

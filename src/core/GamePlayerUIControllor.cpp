@@ -15,6 +15,7 @@
 #include "core/PlayerSkillItemData.h"
 #include "core/RunClock.h"
 #include "data/BossDescData.h"
+#include "frontend/UIGuideControllor.h"
 #include "data/ModelData.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/PublicSceneObject.h"
@@ -300,14 +301,26 @@ void GamePlayerUIControllor::Init() {
 
     Subscribe();
 
-    // A new player's first level reveals the controls one by one through the tutorial; until the
-    // tutorial's screens exist nothing would reveal them, so they stay.
-    const bool tutorial =
-        save.GetNewPlayerState() && save.GetSelectedLevel() == 1 && Templates::Has("UIGuide");
+    // A new player's first level reveals the controls one by one through the tutorial.
+    const bool tutorial = InNewPlayerTutorial();
     SetActiveIfChanged(LeftButton, !tutorial);
     SetActiveIfChanged(RightButton, !tutorial);
     SetActiveIfChanged(SkillContent, !tutorial);
     SetActiveIfChanged(FireContent, !tutorial);
+}
+
+bool GamePlayerUIControllor::InNewPlayerTutorial() {
+    PlayerData& save = PlayerData::Instance();
+    // The overlay is made after the HUD, so its template tells whether the scene will have it.
+    return save.GetNewPlayerState() && save.GetSelectedLevel() == 1 && save.IsLevelGameMode() &&
+           Templates::Has("UIGuide");
+}
+
+void GamePlayerUIControllor::ShowTutorialControls() {
+    SetActiveIfChanged(LeftButton, true);
+    SetActiveIfChanged(RightButton, true);
+    SetActiveIfChanged(SkillContent, true);
+    SetActiveIfChanged(FireContent, true);
 }
 
 void GamePlayerUIControllor::Subscribe() {
@@ -489,8 +502,12 @@ void GamePlayerUIControllor::UpdateBulletCount(int value) {
     PlayerData& save = PlayerData::Instance();
     if (!data->IsWin && save.GetUIGuideState(UIGuideType::GamePlayerUIBulletGuide) &&
         save.GetItemNum(PlayerData::ItemType::Coin) >= buyBulletCoinCost) {
-        // The tutorial's step that shows the pistol coming back; the guide screen itself is its own module.
-        Log::Info("HUD guide ChangeUseWeaponGuide: 当子弹用完时，会\n自动切换回手枪哦");
+        // The tutorial's step that shows the pistol coming back, then the one that buys bullets.
+        if (UIGuideControllor* guide = UIGuideControllor::Instance) {
+            data->IsPause(true);
+            guide->ShowBubbleTip(DirectionType::LeftDown, "当子弹用完时，会\n自动切换回手枪哦", {40, 50, 0});
+            guide->Show(UIGuideType::ChangeUseWeaponGuide);
+        }
     }
 }
 

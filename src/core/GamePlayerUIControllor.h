@@ -101,6 +101,9 @@ class GamePlayerUIControllor : public UIBoxBase {
     void SetContentState(bool state);
     // After the boss's words: the camera zooms back out and the boss walks again a second later.
     void ResumeGame();
+    // A new player's first level: the controls start hidden and the tutorial reveals them.
+    static bool InNewPlayerTutorial();
+    void ShowTutorialControls();
 
     // GameData's change events.
     void UpdateHP(float value);

@@ -12,7 +12,11 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/GamePlayerUIControllor.h"
+#include "core/DialogBox.h"
 #include "core/HeroLocator.h"
+#include "data/GuideDescData.h"
+#include "frontend/PublicSceneObject.h"
+#include "frontend/UIGuideControllor.h"
 #include "data/ModelData.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -174,6 +178,7 @@ void PlayerController::FixedUpdate() {
     else
         Stand();
     if (rb) rb->SetVelocity(moveDelta);
+    CheckGuideWalk();
     if (isTouchFire)
         Fire();
     else
@@ -415,7 +420,62 @@ void PlayerController::SetWeaponLayer(int layer) {
 }
 
 void PlayerController::ShowNewPlayerGuide() {
-    // The tutorial's steps hook in here; without them a new player simply plays.
+    PlayerData& save = PlayerData::Instance();
+    if (!save.GetNewPlayerState()) return;
+    UIGuideControllor* guide = UIGuideControllor::Instance;
+    GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance();
+    // Without the overlay (or on a later level) the tutorial cannot run: the player simply plays.
+    if (guideEnded_) return;
+    if (!guide || !hud || !hud->InNewPlayerTutorial() || newPlayerGuideIndex >= kLastGuideIndex) {
+        EndNewPlayerGuide();
+        return;
+    }
+    if (PublicSceneObject::HasInstance()) PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(false);
+    const GuideDescData& table = GuideDescData::Instance();
+    // Steps that show nothing (switched off, or missing from the table) are passed over.
+    while (newPlayerGuideIndex < kLastGuideIndex) {
+        const int step = newPlayerGuideIndex++;
+        Log::Info("Guide: Step {}", step);
+        if (!table.HasRow(step)) {
+            Log::Error("{} row {}: missing; the tutorial goes on without it", table.GetFileName(), step);
+            continue;
+        }
+        if (table.GetBoxType(step) != GuideDescData::kFingerBox) {
+            if (DialogBox* box = DialogBox::Instance()) {
+                box->Show(table.GetDesc(step));
+                return;
+            }
+            Log::Error("{} row {}: no dialog box in the scene for its text", table.GetFileName(), step);
+            continue;
+        }
+        if (!table.IsUse(step)) continue;
+        const UIGuideType type = table.GetUIGuideType(step);
+        guide->ShowBubbleTip(table.GetDirectionType(step), table.GetDesc(step), table.GetPosition(step));
+        guide->Show(type);
+        // A step that could not be shown has already moved the tutorial on.
+        return;
+    }
+    EndNewPlayerGuide();
+}
+
+void PlayerController::EndNewPlayerGuide() {
+    newPlayerGuideIndex = kLastGuideIndex;
+    guideEnded_ = true;
+    if (PublicSceneObject::HasInstance()) PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
+    UIGuideControllor::IsZombieMove(true);
+    if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) hud->ShowTutorialControls();
+}
+
+void PlayerController::CheckGuideWalk() {
+    UIGuideControllor* guide = UIGuideControllor::Instance;
+    if (!guide || !guide->IsShowing()) return;
+    const float x = transform()->position().x;
+    const UIGuideType type = guide->GetGuideType();
+    if ((type == UIGuideType::GamePlayerUILeftGuide && x <= kGuideLeftX) ||
+        (type == UIGuideType::GamePlayerUIRightGuide && x >= kGuideRightX)) {
+        UIGuideControllor::MarkDone(type);
+        guide->Hide(type);
+    }
 }
 
 void PlayerController::Born() {

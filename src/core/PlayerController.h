@@ -112,6 +112,13 @@ class PlayerController : public Component {
     void SetWeaponLayer(int layer);
     // The tutorial's next step; the tutorial adds its steps.
     void ShowNewPlayerGuide();
+    // Ends the first run's tutorial at once: every HUD control shown, enemies free to walk.
+    void EndNewPlayerGuide();
+    // The tutorial's walking steps close once the hero has walked this far left or right.
+    static constexpr float kGuideLeftX = 55.0f;
+    static constexpr float kGuideRightX = 81.0f;
+    // The step number at which the in-run tutorial is over.
+    static constexpr int kLastGuideIndex = 10;
 
     void Stay();
     void Fire();
@@ -129,6 +136,8 @@ class PlayerController : public Component {
     void OnDestroy() override;
 
   private:
+    void CheckGuideWalk();
+    bool guideEnded_ = false;
     Routine AfterDead();
     void FaceTo(FaceDirection face);
     void ViolentBurst();

@@ -7,6 +7,7 @@
 
 #include "data/AchievementData.h"
 #include "data/BossDescData.h"
+#include "data/GuideDescData.h"
 #include "data/DailyMissionData.h"
 #include "data/EnvironmentItemData.h"
 #include "data/HitData.h"
@@ -74,6 +75,7 @@ bool ValidateTables(std::vector<std::string>& problems) {
     ValidateTable<SignInData>(problems);
     ValidateTable<AchievementData>(problems);
     ValidateTable<DailyMissionData>(problems);
+    ValidateTable<GuideDescData>(problems);
     // Across tables: ids, contents and templates of the levels, and the levels' missions.
     LevelContentValidator::Validate(problems);
     MissionContentValidator::Validate(problems);

@@ -13,6 +13,7 @@
 #include "frontend/LevelSelectItem.h"
 #include "frontend/LoadingPage.h"
 #include "frontend/LockTipControllor.h"
+#include "frontend/UIGuideControllor.h"
 #include "frontend/MainInterfaceControllor.h"
 #include "frontend/PropertyDisplayControllor.h"
 #include "frontend/SettingControllor.h"
@@ -61,6 +62,7 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<ShopControllor>("ShopControllor");
     ComponentRegistry::Register<SettingControllor>("SettingControllor");
     ComponentRegistry::Register<LockTipControllor>("LockTipControllor");
+    ComponentRegistry::Register<UIGuideControllor>("UIGuideControllor");
     ComponentRegistry::Register<AchievementControllor>("AchievementControllor");
     ComponentRegistry::Register<AchievementItem>("AchievementItem");
     ComponentRegistry::Register<DailyMissionControllor>("DailyMissionControllor");

@@ -4,6 +4,7 @@
 #include "frontend/ModuleLookup.h"
 #include "frontend/GlobalConst.h"
 #include "frontend/SceneChange.h"
+#include "frontend/UIGuideControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -80,6 +81,11 @@ void SettingControllor::Init() {
     Bind("ResetProgress", &SettingControllor::ResetProgressOnClick);
     Bind("ConfirmYes", &SettingControllor::ConfirmResetOnClick);
     Bind("ConfirmNo", &SettingControllor::CancelResetOnClick);
+    guideConfirm = root->FindDeep("GuideConfirm");
+    if (!guideConfirm) Log::Error("Setting: the template has no 'GuideConfirm' dialog");
+    Bind("ReplayGuide", &SettingControllor::ReplayGuideOnClick);
+    Bind("GuideYes", &SettingControllor::ConfirmGuideOnClick);
+    Bind("GuideNo", &SettingControllor::CancelGuideOnClick);
     Bind("CloseButton", &SettingControllor::CloseOnClick);
     for (int i = 0; i < KeyBindings::kCount; ++i) {
         const auto action = static_cast<KeyAction>(i);
@@ -96,6 +102,7 @@ void SettingControllor::Init() {
         }
     }
     ShowConfirm(false);
+    ShowDialog(guideConfirm, false);
     Refresh();
 }
 
@@ -108,6 +115,7 @@ void SettingControllor::Show() {
     shown_ = true;
     capturing_.reset();
     ShowConfirm(false);
+    ShowDialog(guideConfirm, false);
     SetStatus("");
     Refresh();
 }
@@ -126,6 +134,10 @@ void SettingControllor::Back() {
     }
     if (confirmShown()) {
         CancelResetOnClick();
+        return;
+    }
+    if (guideConfirmShown()) {
+        CancelGuideOnClick();
         return;
     }
     CloseOnClick();
@@ -248,10 +260,14 @@ void SettingControllor::ResetKeysOnClick() {
 }
 
 void SettingControllor::ShowConfirm(bool on) {
-    if (!resetConfirm) return;
-    resetConfirm->SetActive(on);
+    ShowDialog(resetConfirm, on);
+}
+
+void SettingControllor::ShowDialog(GameObject* question, bool on) {
+    if (!question) return;
+    question->SetActive(on);
     // While the question is up, the screen behind it takes neither clicks nor the keyboard's focus.
-    const Transform* dialog = resetConfirm->transform();
+    const Transform* dialog = question->transform();
     gameObject()->ForEachComponentInChildren<UiTouchable>(
         [dialog, on](UiTouchable* t) {
             for (const Transform* p = t->transform(); p; p = p->parent())
@@ -263,6 +279,29 @@ void SettingControllor::ShowConfirm(bool on) {
 
 bool SettingControllor::confirmShown() const {
     return resetConfirm && resetConfirm->activeSelf();
+}
+
+bool SettingControllor::guideConfirmShown() const {
+    return guideConfirm && guideConfirm->activeSelf();
+}
+
+void SettingControllor::ReplayGuideOnClick() {
+    if (capturing_) CancelCapture();
+    Click();
+    ShowDialog(guideConfirm, true);
+}
+
+void SettingControllor::CancelGuideOnClick() {
+    Click(SoundName::CloseBtClick);
+    ShowDialog(guideConfirm, false);
+}
+
+void SettingControllor::ConfirmGuideOnClick() {
+    if (!guideConfirmShown()) return;
+    Click();
+    ShowDialog(guideConfirm, false);
+    UIGuideControllor::ReplayAll();
+    SetStatus("教程已重置，下次进入第1关时重新开始");
 }
 
 void SettingControllor::ResetProgressOnClick() {

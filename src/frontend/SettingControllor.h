@@ -33,6 +33,7 @@ class SettingControllor : public UIBoxBase {
     UiLabel* textStatus = nullptr;
     std::array<UiLabel*, KeyBindings::kCount> textKeys{};
     GameObject* resetConfirm = nullptr;
+    GameObject* guideConfirm = nullptr;
 
     void Init() override;
     void Show() override;
@@ -64,6 +65,12 @@ class SettingControllor : public UIBoxBase {
     void CancelResetOnClick();
     bool confirmShown() const;
 
+    // "重玩教程": after a confirmation every tutorial step shows again.
+    void ReplayGuideOnClick();
+    void ConfirmGuideOnClick();
+    void CancelGuideOnClick();
+    bool guideConfirmShown() const;
+
     void ChangeMusic(float delta);
     void ChangeSound(float delta);
 
@@ -75,6 +82,7 @@ class SettingControllor : public UIBoxBase {
     void Refresh();
     void SetStatus(std::string text);
     void ShowConfirm(bool on);
+    void ShowDialog(GameObject* dialog, bool on);
     void KeepOptions();
     void Bind(const char* name, void (SettingControllor::*handler)());
     bool shown_ = false;

@@ -17,7 +17,7 @@ TEST(HudScene, ARunShowsItsControlsBarsAndCounters) {
     o.speedMax = true;
     o.frames = 120;
     o.scene = "game";
-    o.level = 1;
+    o.level = 2;  // past the first level's tutorial, which shows the controls one by one
     o.bot = true;
     o.windowWidth = 1280;
     o.windowHeight = 720;

@@ -42,6 +42,8 @@ class GamePlayerUIRunTest : public ::testing::Test {
         Scenes::RegisterAll(engine_);
         PlayerData::Instance().SetSelectedModel(120);
         PlayerData::Instance().SetSelectedLevel(1);
+        // A player past the tutorial: every control on screen from the start.
+        PlayerData::Instance().SetNewPlayerToFalse();
         // A pistol and a rifle, so that a dry rifle has a pistol to fall back to.
         PlayerData::Instance().SetEquipWeaponState({101, 201});
         PlayerData::Instance().SetItemNum(PlayerData::ItemType::BulletCount, 50);

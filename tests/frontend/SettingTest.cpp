@@ -161,5 +161,31 @@ TEST_F(SettingTest, ResetAsksFirstAndCancelKeepsEverything) {
     EXPECT_EQ(PlayerData::Instance().GetItemNum(PlayerData::ItemType::Coin), 4321);
 }
 
+TEST_F(SettingTest, ReplayTutorialAsksFirstThenOpensEveryStepAgain) {
+    PlayerData& save = PlayerData::Instance();
+    save.SetNewPlayerToFalse();
+    save.SetUIGuideToFalse(UIGuideType::GamePlayerUIAttackGuide);
+    save.SetItemNum(PlayerData::ItemType::Coin, 4321);
+    struct Case {
+        const char* name;
+        bool replayed;  // confirmed, else cancelled
+    };
+    for (const Case c : {Case{"cancel", false}, Case{"confirm", true}}) {
+        screen_->ReplayGuideOnClick();
+        EXPECT_TRUE(screen_->guideConfirmShown()) << c.name;
+        EXPECT_FALSE(screen_->gameObject()->FindDeep("CloseButton")->GetComponent<UiTouchable>()->interactable);
+        EXPECT_TRUE(screen_->gameObject()->FindDeep("GuideYes")->GetComponent<UiTouchable>()->interactable);
+        if (c.replayed)
+            screen_->ConfirmGuideOnClick();
+        else
+            screen_->CancelGuideOnClick();
+        EXPECT_FALSE(screen_->guideConfirmShown()) << c.name;
+        EXPECT_EQ(save.GetUIGuideState(UIGuideType::GamePlayerUIAttackGuide), c.replayed) << c.name;
+        EXPECT_EQ(save.GetNewPlayerState(), c.replayed) << c.name;
+    }
+    // Only the tutorial starts over.
+    EXPECT_EQ(save.GetItemNum(PlayerData::ItemType::Coin), 4321);
+}
+
 }  // namespace
 }  // namespace hl
