@@ -287,18 +287,18 @@ bool SettingControllor::guideConfirmShown() const {
 
 void SettingControllor::ReplayGuideOnClick() {
     if (capturing_) CancelCapture();
-    Click();
+    SettingClick();
     ShowDialog(guideConfirm, true);
 }
 
 void SettingControllor::CancelGuideOnClick() {
-    Click(SoundName::CloseBtClick);
+    SettingClick(SoundName::CloseBtClick);
     ShowDialog(guideConfirm, false);
 }
 
 void SettingControllor::ConfirmGuideOnClick() {
     if (!guideConfirmShown()) return;
-    Click();
+    SettingClick();
     ShowDialog(guideConfirm, false);
     UIGuideControllor::ReplayAll();
     SetStatus("教程已重置，下次进入第1关时重新开始");
