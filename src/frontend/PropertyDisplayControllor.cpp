@@ -97,19 +97,21 @@ namespace {
 constexpr float kBarLeft = -85.0f;
 constexpr float kBarRight = 385.0f;
 constexpr float kEdgeGap = 10.0f;
-constexpr float kTitleRoom = 270.0f;  // the back button and title ribbon at the left of a screen
+constexpr float kTitleRoom = 270.0f;
+// In front of a dialog's dimmed backdrop, which lies between the bar's panels and its numbers.
+constexpr float kDialogZ = -0.3f;  // the back button and title ribbon at the left of a screen
 }  // namespace
 
 void PropertyDisplayControllor::FitToWidth(float width) {
     const float room = width - kTitleRoom - kEdgeGap;
     const float scale = std::min(1.0f, room / (kBarRight - kBarLeft));
     if (scale >= 1.0f) {
-        transform()->SetLocalPosition(glm::vec3(0.0f));
+        transform()->SetLocalPosition(glm::vec3(0.0f, 0.0f, raisedZ_));
         transform()->SetLocalScale(glm::vec3(1.0f));
         return;
     }
     const float x = width * 0.5f - kEdgeGap - kBarRight * scale;
-    transform()->SetLocalPosition(glm::vec3(x, 212.0f * (1.0f - scale), 0.0f));
+    transform()->SetLocalPosition(glm::vec3(x, 212.0f * (1.0f - scale), raisedZ_));
     transform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }
 
@@ -139,6 +141,12 @@ void PropertyDisplayControllor::ApplyLayer() {
     const EventLayerController* events = EventLayerController::Instance;
     const std::optional<int> layer = LayerForTouch(events ? events->eventLayer() : EventLayer::UI);
     if (layer && gameObject()->layer != *layer) SetLayerDeep(gameObject(), *layer);
+    // On a dialog's layer the bar is drawn with the dialog's dimmed backdrop: it comes in front of it.
+    const bool onDialog = layer && events && events->eventLayer() != EventLayer::UI;
+    raisedZ_ = onDialog ? kDialogZ : 0.0f;
+    glm::vec3 p = transform()->localPosition();
+    p.z = raisedZ_;
+    transform()->SetLocalPosition(p);
 }
 
 void PropertyDisplayControllor::LateUpdate() {

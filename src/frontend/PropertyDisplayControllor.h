@@ -83,6 +83,7 @@ class PropertyDisplayControllor : public UIBoxBase {
     bool subscribed_ = false;
     float fittedWidth_ = 0.0f;
     bool layerPending_ = false;
+    float raisedZ_ = 0.0f;  // the bar's depth: in front of a dialog's backdrop while on its layer
 };
 
 }  // namespace hl

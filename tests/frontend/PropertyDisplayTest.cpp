@@ -279,6 +279,8 @@ TEST(PropertyDisplayLayer, TheBarAnswersOverTheScreensThatTakeItAlong) {
         settle();
         EXPECT_EQ(bar->gameObject()->layer, 12);
         EXPECT_EQ(shopButton->layer, 12);
+        // In front of the screen's dimmed backdrop, which lies between the bar's panels and numbers.
+        EXPECT_LT(bar->transform()->localPosition().z, -0.2f);
         tapShop();
         EXPECT_EQ(ui->curBoxType, T::Shop);
         settle();
@@ -289,6 +291,7 @@ TEST(PropertyDisplayLayer, TheBarAnswersOverTheScreensThatTakeItAlong) {
         hideFront();
         EXPECT_EQ(ui->curBoxType, T::MainInterface);
         EXPECT_EQ(bar->gameObject()->layer, 5);
+        EXPECT_EQ(bar->transform()->localPosition().z, 0.0f);
 
         // The weapon screen does the same.
         ui->ShowModule(T::WeaponDetail);
