@@ -13,6 +13,7 @@
 #include "progress/AchievementCheckManager.h"
 #include "progress/PlayerData.h"
 #include "support/Screenshot.h"
+#include "support/ReportLine.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +42,6 @@ class AchievementOpener : public Component {
     float waited_ = 0.0f;
     bool opened_ = false;
 };
-
-nlohmann::json LastReport(std::string out) {
-    while (!out.empty() && out.back() == '\n')
-        out.pop_back();
-    const auto start = out.rfind('\n');
-    return nlohmann::json::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
-}
 
 class AchievementRunTest : public ::testing::Test {
   protected:
@@ -84,7 +78,7 @@ class AchievementRunTest : public ::testing::Test {
         const int rc = GameApp(o).Run();
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(rc, 0) << out;
-        const auto report = LastReport(out);
+        const auto report = test::LastReportLine(out);
         EXPECT_TRUE(report.is_object()) << out;
         return rc == 0 && report.is_object() ? report : nlohmann::json();
     }

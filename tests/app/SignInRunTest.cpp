@@ -10,6 +10,7 @@
 #include "progress/GameClock.h"
 #include "progress/PlayerData.h"
 #include "support/TestSupport.h"
+#include "support/ReportLine.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -56,11 +57,9 @@ class SignInRunTest : public ::testing::Test {
         o.dataDir = dir_.path().string();
         testing::internal::CaptureStdout();
         const int rc = GameApp(o).Run();
-        std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(rc, 0) << out;
-        while (!out.empty() && out.back() == '\n') out.pop_back();
-        const auto start = out.rfind('\n');
-        return nlohmann::json::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
+        return test::LastReportLine(out);
     }
     test::TempDir dir_;
 };

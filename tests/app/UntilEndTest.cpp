@@ -16,6 +16,7 @@
 #include "progress/FileTool.h"
 #include "progress/PlayerData.h"
 #include "support/Screenshot.h"
+#include "support/ReportLine.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,13 +48,6 @@ class LevelWinningBot : public HeroBot {
 };
 
 // The report is the last line the run printed.
-nlohmann::json UntilEndLastReport(std::string out) {
-    while (!out.empty() && out.back() == '\n')
-        out.pop_back();
-    const auto start = out.rfind('\n');
-    return nlohmann::json::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
-}
-
 class UntilEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -89,7 +83,7 @@ class UntilEndTest : public ::testing::Test {
         const int rc = GameApp(o).Run();
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(rc, 0) << out;
-        const auto report = UntilEndLastReport(out);
+        const auto report = test::LastReportLine(out);
         EXPECT_TRUE(report.is_object()) << out;
         return rc == 0 && report.is_object() ? report : nlohmann::json();
     }

@@ -11,6 +11,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "progress/PlayerData.h"
 #include "support/TestSupport.h"
+#include "support/ReportLine.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -53,10 +54,7 @@ PlainJson PlayToTheEnd(const BossLevel& c) {
     std::string out = testing::internal::GetCapturedStdout();
     PlayerData::ResetInstance();
     EXPECT_EQ(rc, 0) << out;
-    while (!out.empty() && out.back() == '\n')
-        out.pop_back();
-    const std::string::size_type start = out.rfind('\n');
-    return PlainJson::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
+    return test::LastReportLine<PlainJson>(out);
 }
 
 class BossLevelTest : public ::testing::TestWithParam<BossLevel> {};

@@ -13,6 +13,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "progress/PlayerData.h"
 #include "support/TestSupport.h"
+#include "support/ReportLine.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -62,11 +63,7 @@ Json PlayRun(const Json& run) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 0) << out;
     PlayerData::ResetInstance();
-    // The report is the last line printed.
-    while (!out.empty() && out.back() == '\n')
-        out.pop_back();
-    std::string::size_type start = out.rfind('\n');
-    Json report = Json::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
+    Json report = test::LastReportLine<Json>(out);
     EXPECT_FALSE(report.is_discarded()) << out;
     return report;
 }
