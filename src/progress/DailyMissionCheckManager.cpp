@@ -25,6 +25,18 @@ int AddCapped(int a, int b) {
 
 const char* kTable = "Data/DailyMissionData";
 
+// The slot's missions in the order they come up over one block of pool-size days: a shuffle seeded by
+// the block and the slot.
+std::vector<int> DailyBlockOrder(const std::vector<int>& pool, uint64_t block, int slot) {
+    std::vector<int> order = pool;
+    uint64_t seed = MixDay(block * 2 + static_cast<uint64_t>(slot));
+    for (size_t i = order.size(); i > 1; --i) {
+        seed = MixDay(seed);
+        std::swap(order[i - 1], order[seed % i]);
+    }
+    return order;
+}
+
 }  // namespace
 
 void DailyMissionCheckManager::StartUp() {
@@ -98,9 +110,17 @@ int DailyMissionCheckManager::DrawSlot(int slot, int64_t now) const {
                    slot == 0 ? "coins" : "jewels");
         return 0;
     }
-    const GameClock::Date d = GameClock::ToDate(now);
-    const uint64_t key = static_cast<uint64_t>(d.year) * 10000 + d.month * 100 + d.day;
-    return pool[MixDay(key * 2 + static_cast<uint64_t>(slot)) % pool.size()];
+    // Each block of pool-size days offers every mission of the slot once, in a shuffled order, and a
+    // block never opens with the mission that closed the one before: two days in a row never repeat.
+    const uint64_t dayNumber = static_cast<uint64_t>(std::max<int64_t>(now, 0) / GameClock::kTicksPerDay);
+    const uint64_t n = pool.size();
+    // Two missions simply take turns (a swap at a block's start would move its last day too).
+    if (n == 2) return pool[(dayNumber + static_cast<uint64_t>(slot)) % 2];
+    const uint64_t block = dayNumber / n;
+    std::vector<int> order = DailyBlockOrder(pool, block, slot);
+    if (n > 1 && block > 0 && order.front() == DailyBlockOrder(pool, block - 1, slot).back())
+        std::swap(order[0], order[1]);
+    return order[dayNumber % n];
 }
 
 bool DailyMissionCheckManager::InitDay() {

@@ -4,7 +4,8 @@
 // scores), decides the day and pays the claims.
 //
 // Each calendar day (local date, GameClock) draws two missions: one paying coins, one paying jewels,
-// picked among the odd ids by the date, so the same day always offers the same pair. A claimed mission
+// picked among the odd ids by the date, so the same day always offers the same pair; a slot offers
+// each of its missions once in as many days as it has missions, never one two days running. A claimed mission
 // is replaced by its follow-up (the next row, when it counts the same kind). Progress and claim marks
 // start from zero on the next day.
 //

@@ -93,6 +93,14 @@ TEST_F(DailyMissionCheckManagerTest, EachDayDrawsOneCoinAndOneJewelMissionAmongT
     // Every drawable mission comes up in four weeks; the broken row 11 never does.
     EXPECT_EQ(coinSeen, (std::set<int>{1, 3, 9}));
     EXPECT_EQ(jewelSeen, (std::set<int>{5, 7}));
+    // Two days running never offer the same mission in a slot, across months and years too.
+    auto previous = checker().GetRandomId(At(2026, 12, 1, 12));
+    for (int i = 1; i < 90; ++i) {
+        const auto ids = checker().GetRandomId(At(2026, 12, 1, 12) + i * GameClock::kTicksPerDay);
+        EXPECT_NE(ids[0], previous[0]) << "coin slot repeats on day " << i;
+        EXPECT_NE(ids[1], previous[1]) << "jewel slot repeats on day " << i;
+        previous = ids;
+    }
 
     const int64_t now = At(2026, 3, 4);
     EXPECT_TRUE(checker().InitDay(now));
