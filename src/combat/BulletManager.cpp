@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pool.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
 
 namespace hl {
@@ -56,6 +57,11 @@ void BulletManager::Recycle(GameObject* bullet) {
     if (!bullet) return;
     Pool* pool = PoolOrNull();
     if (pool && pool->IsSpawned(bullet)) pool->Despawn(bullet);
+}
+
+void BulletManager::Prewarm(const std::string& bulletName, int count) {
+    Pool* pool = PoolOrNull();
+    if (pool && Templates::Has(bulletName) && pool->BuiltCount(bulletName) < count) pool->Prewarm(bulletName, count);
 }
 
 }  // namespace hl

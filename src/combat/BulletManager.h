@@ -23,6 +23,9 @@ class BulletManager {
     GameObject* Shoot(const std::string& bulletName, const glm::vec3& startPos, float moveSpeed, float damage,
                       bool isCritical, int throughNum);
     void Recycle(GameObject* bullet);
+    // Builds projectiles of bulletName ahead of play until the pool holds `count` (a gun fitted at the
+    // start of a run would otherwise grow the pool during its first bursts).
+    void Prewarm(const std::string& bulletName, int count);
 
   private:
     Pool* PoolOrNull();

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pool.h"
+#include "platform/engine/Templates.h"
 
 namespace hl {
 
@@ -23,6 +24,9 @@ BulletShellManager& BulletShellManager::Instance() {
 
 void BulletShellManager::Init() {
     shellPool = ScenePool();
+    // As many shells as a fast gun keeps in the air, built before play.
+    if (shellPool && Templates::Has(kShellTemplate) && shellPool->BuiltCount(kShellTemplate) < kPrewarmedShells)
+        shellPool->Prewarm(kShellTemplate, kPrewarmedShells);
 }
 
 GameObject* BulletShellManager::Eject(const glm::vec3& pos, bool facesRight, const std::string& shellName) {

@@ -14,6 +14,7 @@ class BulletShellManager {
   public:
     static BulletShellManager& Instance();
     static inline const std::string kShellTemplate = "BulletShell";
+    static constexpr int kPrewarmedShells = 24;
 
     Pool* shellPool = nullptr;
 

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pool.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
 
 namespace hl {
@@ -27,6 +28,9 @@ FlyBombManager& FlyBombManager::Instance() {
 
 void FlyBombManager::Init() {
     pool = BombScenePool();
+    // One salvo's bombs are built before play, so the first launch builds nothing.
+    if (pool && Templates::Has(kBombTemplate) && pool->BuiltCount(kBombTemplate) < itemCount)
+        pool->Prewarm(kBombTemplate, itemCount);
 }
 
 void FlyBombManager::Launch() {

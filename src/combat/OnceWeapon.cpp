@@ -10,6 +10,9 @@
 #include "platform/engine/Time.h"
 #include "platform/render/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace hl {
 
 void OnceWeapon::SetData(int weaponId) {
@@ -21,6 +24,10 @@ void OnceWeapon::SetData(int weaponId) {
     bulletThroughNum = table.GetBulletThroughNum(id);
     coolTimeCount = 0.0f;
     reportedMissingBullet_ = false;
+    // As many projectiles as a second of quick fire keeps in flight (they live half a second at most).
+    const int inFlight = std::min(kMaxPrewarmedBullets, static_cast<int>(std::ceil(1.0f / std::max(coolTime, 0.025f))) + 2);
+    for (const std::string& name : bulletName)
+        if (!name.empty()) BulletManager::Instance().Prewarm(name, inFlight);
 }
 
 const std::string& OnceWeapon::CurrentBulletName() {

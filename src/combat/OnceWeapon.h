@@ -11,6 +11,8 @@ namespace hl {
 
 class OnceWeapon : public Weapon {
   public:
+    // The most projectiles of one kind built ahead of play for a gun.
+    static constexpr int kMaxPrewarmedBullets = 40;
     // The row's projectile templates, one per gun index.
     std::vector<std::string> bulletName;
     float bulletSpeed = 0.0f;

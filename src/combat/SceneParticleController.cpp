@@ -16,8 +16,9 @@ const std::string kParticlePoolName = "ParticlePool";
 
 // Built before play, as many of each as a hard fight keeps alive at once.
 const std::pair<const char*, int> kPrewarm[] = {
-    {"FX_shouji01_hg", 12}, {"FX_shouji02_hg", 28}, {"FX_siwang01_hg", 12}, {"FX_siwang02_hg", 6},
-    {"FX_huoxing", 8},      {"FX_feidabaozha", 6},  {"FX_daoju02", 3},      {"FX_jiansu01", 12},
+    {"FX_shouji01_hg", 12}, {"FX_shouji02_hg", 28}, {"FX_siwang01_hg", 14}, {"FX_siwang02_hg", 10},
+    {"FX_huoxing", 8},      {"FX_feidabaozha", 6},  {"FX_daoju02", 6},      {"FX_jiansu01", 16},
+    {"FX_kuangbao01_hg", 2},
 };
 
 Routine RecycleLater(SceneParticleController* owner, GameObject* effect, uint64_t use, float time,

@@ -6,12 +6,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pool.h"
+#include "platform/engine/Templates.h"
 #include "progress/PlayerData.h"
 #include "streaming/Road.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 
 namespace hl {
 
@@ -50,6 +53,7 @@ void CreateRoadManager::Init() {
     }
     roadCount = static_cast<int>(roadIdList.size());
     roadIndex = tableIndex = recycleTableIndex = 0;
+    PrewarmRoadPieces();
 
     GameObject* first = CreateRoad();
     if (!first) {
@@ -62,6 +66,27 @@ void CreateRoadManager::Init() {
     CreateNextRoad();
     // The tutorial hero starts further ahead, so one more piece is laid before it.
     if (player.GetNewPlayerState()) CreateNextRoad();
+}
+
+void CreateRoadManager::PrewarmRoadPieces() {
+    // The pool holds enough of each piece for any few pieces in a row of the list (laid ahead of the
+    // hero and not yet recycled behind), so that the road builds nothing during play.
+    if (!roadPool) return;
+    std::vector<std::string> names;
+    names.reserve(roadIdList.size());
+    for (const std::string& idText : roadIdList) {
+        int id = 0;
+        names.push_back(ParseId(idText, id) ? EnvironmentItemData::Instance().GetPrefableName(id) : std::string());
+    }
+    std::unordered_map<std::string, int> wanted, inWindow;
+    for (size_t first = 0; first < names.size(); ++first) {
+        inWindow.clear();
+        for (size_t k = 0; k < kPrewarmRoadWindow && first + k < names.size(); ++k)
+            if (!names[first + k].empty()) ++inWindow[names[first + k]];
+        for (const auto& [name, count] : inWindow) wanted[name] = std::max(wanted[name], count);
+    }
+    for (const auto& [name, count] : wanted)
+        if (Templates::Has(name) && roadPool->BuiltCount(name) < count) roadPool->Prewarm(name, count);
 }
 
 GameObject* CreateRoadManager::CreateRoad() {

@@ -40,6 +40,8 @@ class CreateRoadManager : public Component {
     // Spawns the piece for roadIdList[roadIndex] as number tableIndex and registers it; not yet placed.
     // nullptr (logged) when the piece cannot be built.
     GameObject* CreateRoad();
+    // Pieces of each kind for this many pieces in a row are built at Init.
+    static constexpr size_t kPrewarmRoadWindow = 4;
     // Adds the next piece of the list at the end of the newest one.
     void CreateNextRoad();
     bool CheckRoadCreateById(int Id) const;
@@ -52,6 +54,7 @@ class CreateRoadManager : public Component {
     void OnDestroy() override;
 
   private:
+    void PrewarmRoadPieces();
     static inline CreateRoadManager* instance_ = nullptr;
 };
 

@@ -164,25 +164,35 @@ void CreateSectionManager::CreateNextSection() {
 
 void CreateSectionManager::PrepareLevelContent() {
     // Every section, group and item list of the level is parsed now, and the item pool holds enough of
-    // each enemy and pickup for its largest group, so that play builds nothing when a new kind arrives.
-    std::unordered_map<std::string, int> wanted;
-    auto want = [&](const std::string& prefab, int count) {
-        int& n = wanted[prefab];
-        n = std::max(n, std::min(count, maxZombieCount));
-    };
-    std::unordered_map<std::string, int> inGroup;
+    // each enemy, pickup and road group for any few sections in a row (a section's stragglers are still
+    // about while the next ones stream in), so that play builds nothing when the waves pile up.
+    std::vector<std::unordered_map<std::string, int>> perSection;
+    perSection.reserve(sectionIdList.size());
     for (const std::string& sectionId : sectionIdList) {
+        std::unordered_map<std::string, int>& inSection = perSection.emplace_back();
         int id = 0;
         if (!ConvertTool::TryParse(sectionId, id)) continue;  // reported when the section is built
         for (const SectionStru& entry : *ZombieSection::ParsedSection(id)) {
-            inGroup.clear();
             if (entry.prefabName == "ZombieGroup") {
                 for (const ZombieWaveStru& wave : *ZombieGroup::ParsedWaves(entry.itemId))
-                    for (const ZombieItemStru& z : wave.zombieDataList) ++inGroup[z.prefabName];
+                    for (const ZombieItemStru& z : wave.zombieDataList) ++inSection[z.prefabName];
             } else if (entry.prefabName == "PropGroup") {
-                for (const PropItemStru& p : *PropGroup::ParsedProps(entry.itemId)) ++inGroup[p.prefabName];
+                for (const PropItemStru& p : *PropGroup::ParsedProps(entry.itemId)) ++inSection[p.prefabName];
+            } else if (entry.prefabName == "RoadGroup") {
+                if (const RoadStru* road = ZombieSection::ParsedRoad(entry.itemId)) ++inSection[road->prefabName];
             }
-            for (const auto& [prefab, count] : inGroup) want(prefab, count);
+        }
+    }
+    std::unordered_map<std::string, int> wanted;
+    std::unordered_map<std::string, int> inWindow;
+    const size_t n = perSection.size();
+    for (size_t first = 0; first < n; ++first) {
+        inWindow.clear();
+        for (size_t k = 0; k < kPrewarmSectionWindow && first + k < n; ++k)
+            for (const auto& [prefab, count] : perSection[first + k]) inWindow[prefab] += count;
+        for (const auto& [prefab, count] : inWindow) {
+            int& w = wanted[prefab];
+            w = std::max(w, std::min(count, maxZombieCount));
         }
     }
     Pool* pool = PoolManager::Get("ItemPool");

@@ -70,6 +70,8 @@ class CreateSectionManager : public Component {
     int zombieCount = 0;
     bool showArrowFlag = false;
     int maxZombieCount = 20;
+    // The item pool is prewarmed for this many sections in a row.
+    static constexpr size_t kPrewarmSectionWindow = 3;
     bool maxZombieCountFlag = false;
     // Once set (a boss has arrived) only the last section's zombie group may still spawn.
     bool stopCreateZombie = false;

@@ -99,7 +99,7 @@ void ZombieSection::CreateZombieGroupById(int Id) {
               zombieGroupScr->waveCount, zombieGroupScr->TotalZombieCount(), IsHasBoss ? ", boss" : "");
 }
 
-void ZombieSection::CreateRoadGroupById(int Id) {
+const RoadStru* ZombieSection::ParsedRoad(int Id) {
     auto& cache = CreateSectionManager::roadCacheTable;
     auto it = cache.find(Id);
     if (it == cache.end()) {
@@ -108,9 +108,14 @@ void ZombieSection::CreateRoadGroupById(int Id) {
         if (!parsed) Log::Error("Data Error: {}: the road group cannot be built", source);
         it = cache.emplace(Id, std::move(parsed)).first;
     }
+    return it->second ? &*it->second : nullptr;
+}
+
+void ZombieSection::CreateRoadGroupById(int Id) {
     // Reported when it was parsed.
-    if (!it->second) return;
-    const RoadStru& road = *it->second;
+    const RoadStru* parsedRoad = ParsedRoad(Id);
+    if (!parsedRoad) return;
+    const RoadStru& road = *parsedRoad;
     if (!itemPool) itemPool = PoolManager::Get("ItemPool");
     GameObject* go =
         itemPool->Spawn(road.prefabName, transform()->position(), transform()->rotation(), transform());

@@ -39,6 +39,8 @@ class ZombieSection : public Component {
     void CreateSectionById(int Id);
     // The section's groups, parsed once per process (problems logged then) and shared.
     static std::shared_ptr<const std::vector<SectionStru>> ParsedSection(int Id);
+    // The road group row, parsed once per process; nullptr (logged once) when it cannot be read.
+    static const RoadStru* ParsedRoad(int Id);
     void CreateZombieGroupById(int Id);
     void CreateRoadGroupById(int Id);
     void CreatePropGroupById(int Id);

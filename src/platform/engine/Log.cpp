@@ -77,12 +77,12 @@ void Log::MuteConsole(bool muted) {
     g_console->set_level(muted ? spdlog::level::off : g_consoleLevel);
 }
 
-void Log::Write(Level level, const std::string& message) {
+void Log::Write(Level level, std::string_view message) {
     if (level == Level::Error) ++g_errors;
     if (level == Level::Warning) ++g_warnings;
     for (Capture* c : g_captures)
-        c->lines_.push_back({level, message});
-    Logger().log(ToSpd(level), message);
+        c->lines_.push_back({level, std::string(message)});
+    Logger().log(ToSpd(level), spdlog::string_view_t(message.data(), message.size()));
 }
 
 int Log::ErrorCount() {

@@ -5,7 +5,9 @@
 #include <spdlog/spdlog.h>
 
 #include <memory>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hl {
@@ -28,17 +30,17 @@ class Log {
 
     template <typename... Args>
     static void Info(fmt::format_string<Args...> f, Args&&... args) {
-        Write(Level::Info, fmt::format(f, std::forward<Args>(args)...));
+        WriteFormatted(Level::Info, f, std::forward<Args>(args)...);
     }
     template <typename... Args>
     static void Warning(fmt::format_string<Args...> f, Args&&... args) {
-        Write(Level::Warning, fmt::format(f, std::forward<Args>(args)...));
+        WriteFormatted(Level::Warning, f, std::forward<Args>(args)...);
     }
     template <typename... Args>
     static void Error(fmt::format_string<Args...> f, Args&&... args) {
-        Write(Level::Error, fmt::format(f, std::forward<Args>(args)...));
+        WriteFormatted(Level::Error, f, std::forward<Args>(args)...);
     }
-    static void Write(Level level, const std::string& message);
+    static void Write(Level level, std::string_view message);
 
     // Counts of lines logged at each level since start-up (cheap health checks in reports).
     static int ErrorCount();
@@ -67,6 +69,14 @@ class Log {
     };
 
   private:
+    // Formats on the stack, so a line logged during play (a spawn, a road piece) costs no heap
+    // allocation unless it is longer than the buffer.
+    template <typename... Args>
+    static void WriteFormatted(Level level, fmt::format_string<Args...> f, Args&&... args) {
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), f, std::forward<Args>(args)...);
+        Write(level, std::string_view(line.data(), line.size()));
+    }
     static spdlog::logger& Logger();
 };
 

@@ -112,7 +112,9 @@ void Figure::Rebind() {
         }
     }
 
-    std::vector<const Transform*> overlays;
+    // Scratch lists kept across calls: a figure binds when its pooled object first wakes up, mid-run.
+    static std::vector<const Transform*> overlays;
+    overlays.clear();
     for (const std::string& name : recipe.overlays) {
         if (GameObject* o = self->FindDeep(name)) overlays.push_back(o->transform());
     }
@@ -124,8 +126,10 @@ void Figure::Rebind() {
     };
 
     tinted_.clear();
-    std::vector<RenderComponent*> renderers;
+    static std::vector<RenderComponent*> renderers;
+    renderers.clear();
     self->GetComponentsInChildren(renderers, true);
+    tinted_.reserve(renderers.size());
     for (RenderComponent* c : renderers) {
         Tinted t;
         t.sprite = dynamic_cast<SpriteRenderer*>(c);
@@ -371,18 +375,17 @@ float Figure::LowestArt() const {
 
 void Figure::OrderDissolve() {
     // Ordered by where the pieces lie as the dissolve starts (the body fallen by then), not at rest.
-    std::vector<float> heights;
-    heights.reserve(tinted_.size());
+    // Each piece's height is kept in its threshold until the span is known (no scratch list).
     float top = -1e30f, bottom = 1e30f;
-    for (const Tinted& t : tinted_) {
+    for (Tinted& t : tinted_) {
         const glm::vec3 c = t.sprite ? BoxCentre(*t.sprite, t.sprite->size, t.sprite->pivot)
                                      : BoxCentre(*t.shape, t.shape->size, t.shape->pivot);
-        heights.push_back(c.y);
+        t.threshold = c.y;
         top = std::max(top, c.y);
         bottom = std::min(bottom, c.y);
     }
-    for (size_t i = 0; i < tinted_.size(); ++i)
-        tinted_[i].threshold = top > bottom ? (top - heights[i]) / (top - bottom) * kDissolveSpread : 0.0f;
+    for (Tinted& t : tinted_)
+        t.threshold = top > bottom ? (top - t.threshold) / (top - bottom) * kDissolveSpread : 0.0f;
     dissolveOrdered_ = true;
 }
 
