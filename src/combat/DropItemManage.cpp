@@ -269,6 +269,12 @@ void DropItemManage::DropProp(const glm::vec3& worldPos, const std::string& drop
     }
 }
 
+int DropItemManage::DroppedPropReserve(const std::string& templateName) const {
+    for (const auto& entry : propTemplates_)
+        if (entry.second == templateName) return 2 * kMaxDroppedProps;
+    return 0;
+}
+
 // The holder is a child of the pool object, so it lives and goes with the scene's pool.
 Transform* DropItemManage::DroppedProps(Pool* pool) {
     if (GameObject* holder = pool->gameObject()->Find(kDroppedPropsName)) return holder->transform();

@@ -89,6 +89,8 @@ class DropItemManage {
     // the oldest when this many lie about, goes back to the pool at the next pickup drop.
     static constexpr float kLeftBehindDistance = 20.0f;
     static constexpr int kMaxDroppedProps = 4;
+    // How many of this pickup template the item pool keeps for enemies' drops (0 when none drops it).
+    int DroppedPropReserve(const std::string& templateName) const;
     // The height above the road at which a dropped pickup lies (the road's own pickups lie at 1 to 1.9).
     static constexpr float kDroppedPropHeight = 1.1f;
     static constexpr const char* kDroppedPropsName = "DroppedProps";

@@ -79,10 +79,12 @@ void CreateRoadManager::PrewarmRoadPieces() {
         names.push_back(ParseId(idText, id) ? EnvironmentItemData::Instance().GetPrefableName(id) : std::string());
     }
     std::unordered_map<std::string, int> wanted, inWindow;
-    for (size_t first = 0; first < names.size(); ++first) {
+    // The road goes round its list again when it runs out, so the windows run on across the end.
+    const size_t n = names.size();
+    for (size_t first = 0; first < n; ++first) {
         inWindow.clear();
-        for (size_t k = 0; k < kPrewarmRoadWindow && first + k < names.size(); ++k)
-            if (!names[first + k].empty()) ++inWindow[names[first + k]];
+        for (size_t k = 0; k < kPrewarmRoadWindow && k < n; ++k)
+            if (const std::string& name = names[(first + k) % n]; !name.empty()) ++inWindow[name];
         for (const auto& [name, count] : inWindow) wanted[name] = std::max(wanted[name], count);
     }
     for (const auto& [name, count] : wanted)

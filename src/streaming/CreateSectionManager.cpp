@@ -1,5 +1,6 @@
 #include "streaming/CreateSectionManager.h"
 
+#include "combat/DropItemManage.h"
 #include "combat/ZombieObs.h"
 #include "core/CameraFollow.h"
 #include "core/GameData.h"
@@ -185,11 +186,13 @@ void CreateSectionManager::PrepareLevelContent() {
     }
     std::unordered_map<std::string, int> wanted;
     std::unordered_map<std::string, int> inWindow;
+    // Endless play goes round the list again, so its windows run on across the end into the start.
     const size_t n = perSection.size();
+    const bool wraps = IsEndless();
     for (size_t first = 0; first < n; ++first) {
         inWindow.clear();
-        for (size_t k = 0; k < kPrewarmSectionWindow && first + k < n; ++k)
-            for (const auto& [prefab, count] : perSection[first + k]) inWindow[prefab] += count;
+        for (size_t k = 0; k < kPrewarmSectionWindow && (wraps ? k < n : first + k < n); ++k)
+            for (const auto& [prefab, count] : perSection[(first + k) % n]) inWindow[prefab] += count;
         for (const auto& [prefab, count] : inWindow) {
             int& w = wanted[prefab];
             w = std::max(w, std::min(count, maxZombieCount));
@@ -197,8 +200,12 @@ void CreateSectionManager::PrepareLevelContent() {
     }
     Pool* pool = PoolManager::Get("ItemPool");
     if (!pool) return;
-    for (const auto& [prefab, count] : wanted)
-        if (Templates::Has(prefab) && pool->BuiltCount(prefab) < count) pool->Prewarm(prefab, count);
+    // Pickups that enemies also drop need room for those on top of the ones the prop groups lay out.
+    const DropItemManage& drops = DropItemManage::Instance();
+    for (const auto& [prefab, count] : wanted) {
+        const int total = count + drops.DroppedPropReserve(prefab);
+        if (Templates::Has(prefab) && pool->BuiltCount(prefab) < total) pool->Prewarm(prefab, total);
+    }
 }
 
 GameObject* CreateSectionManager::CreateSection() {
