@@ -169,14 +169,7 @@ void AudioManger::StopAllSound() {
 }
 
 void AudioManger::StopAllSoundExceptSomeSounds() {
-    if (!toolkit_) return;
-    for (const std::string& name : toolkit_->ItemNames()) {
-        const AudioItem* item = toolkit_->FindItem(name);
-        if (item->category != "Sound") continue;
-        if (std::find(kProtectedSounds.begin(), kProtectedSounds.end(), name) != kProtectedSounds.end())
-            continue;
-        toolkit_->Stop(name);
-    }
+    if (toolkit_) toolkit_->StopCategoryExcept("Sound", kProtectedSounds);
 }
 
 void AudioManger::PlayMusic(const std::string& name) {

@@ -185,6 +185,15 @@ void AudioToolkit::StopCategory(const std::string& category) {
     if (const AudioItem* m = FindItem(music_); m && m->category == category) music_.clear();
 }
 
+void AudioToolkit::StopCategoryExcept(const std::string& category, const std::vector<std::string>& kept) {
+    StopWhere([&](const Copy& c) {
+        return c.item->category == category && std::find(kept.begin(), kept.end(), c.item->name) == kept.end();
+    });
+    if (const AudioItem* m = FindItem(music_);
+        m && m->category == category && std::find(kept.begin(), kept.end(), m->name) == kept.end())
+        music_.clear();
+}
+
 void AudioToolkit::StopAll() {
     StopWhere([](const Copy&) { return true; });
     music_.clear();

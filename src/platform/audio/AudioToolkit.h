@@ -59,6 +59,8 @@ class AudioToolkit {
     bool Play(const std::string& name, float volume = 1.0f, float delay = 0.0f);
     void Stop(const std::string& name);
     void StopCategory(const std::string& category);
+    // Stops what plays of `category` but the items named in `kept`.
+    void StopCategoryExcept(const std::string& category, const std::vector<std::string>& kept);
     void StopAll();
     void PauseCategory(const std::string& category);
     void UnpauseCategory(const std::string& category);

@@ -105,6 +105,9 @@ void Rigidbody::MovePosition(const glm::vec3& position) {
 }
 
 void Rigidbody::Load(const Fields& f) {
+    // A body's few colliders attach when its pooled object first wakes up in play; their list is made
+    // while the template is built.
+    colliders_.reserve(kTypicalColliders);
     bool b = useGravity_;
     if (f.Get("useGravity", b)) SetUseGravity(b);
     b = isKinematic_;

@@ -59,6 +59,7 @@ class Rigidbody : public Component {
 
     // Kept by PhysicsWorld.
     b2Body* body_ = nullptr;
+    static constexpr size_t kTypicalColliders = 4;
     std::vector<Collider*> colliders_;  // whose fixtures live on this body
     uint64_t syncedStamp_ = 0;
     bool massDirty_ = false;

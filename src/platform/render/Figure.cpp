@@ -527,6 +527,11 @@ void Figure::Load(const Fields& fields) {
         r.hitTime = 0.25f;
     }
     material_.Load(fields, "material");
+    // Room for a whole body's pieces is made while the template is built, not when a pooled figure first
+    // wakes up in play.
+    tinted_.reserve(kTypicalPieces);
+    // Every figure can dissolve: its slice is set from the start, so the first death sets it in place.
+    if (!material_.HasFloat(Material::kSliceAmount)) material_.SetFloat(Material::kSliceAmount, 0.0f);
 }
 
 }  // namespace hl

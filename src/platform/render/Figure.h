@@ -170,6 +170,7 @@ class Figure : public Component {
     void ClipAtGround();
 
     std::array<PartState, kPartCount> parts_{};
+    static constexpr size_t kTypicalPieces = 24;
     std::vector<Tinted> tinted_;
     bool bound_ = false;
     Animator* animator_ = nullptr;
