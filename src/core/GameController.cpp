@@ -188,7 +188,10 @@ Routine GameController::IEWin() {
     if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) {
         hud->SetContentState(false);
         if (hud->BossComing && hud->BossComing->activeSelf()) hud->BossComing->SetActive(false);
+        // The run is won: no "go on" arrow under the result screen, nor later when stragglers fall.
+        hud->HideArrow();
     }
+    if (CreateSectionManager* sections = CreateSectionManager::Instance()) sections->showArrowFlag = false;
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeView(kWinView);
     co_await Wait(kHintDelay);
     GameUIManager* ui = GameUIManager::Instance;
