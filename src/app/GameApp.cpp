@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/CampaignRunner.h"
+#include "app/ContentTextValidator.h"
 #include "app/CampaignShopper.h"
 #include "app/ComponentTypes.h"
 #include "app/Essentials.h"
@@ -299,6 +300,7 @@ int GameApp::ValidateContent() {
     ValidateTables(tableProblems);
     LevelSelectControllor::Validate(tableProblems);
     StoryClip::Validate(tableProblems);
+    ContentTextValidator::Validate(tableProblems);
     for (const std::string& p : tableProblems)
         std::printf("%s\n", p.c_str());
     problems += static_cast<int>(tableProblems.size());

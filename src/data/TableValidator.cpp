@@ -6,6 +6,7 @@
 #include "frontend/HubTemplateValidator.h"
 
 #include "data/AchievementData.h"
+#include "data/AssetNameValidator.h"
 #include "data/BossDescData.h"
 #include "data/GuideDescData.h"
 #include "data/DailyMissionData.h"
@@ -84,6 +85,8 @@ bool ValidateTables(std::vector<std::string>& problems) {
     RunSettings::Validate(problems);
     PickupTemplateValidator::Validate(problems);
     HubTemplateValidator::Validate(problems);
+    // Art and sound names of the tables and templates, and the sounds' recipes.
+    AssetNameValidator::Validate(problems);
     return problems.size() == before;
 }
 

@@ -15,7 +15,7 @@ namespace hl {
 namespace {
 
 // Enemy 1 is "Zombie_A", enemy 2 "Zombie_Missing", there is no enemy 3; prop 1 is "Coin_A", prop 2 has no
-// template.
+// template, prop 3 is "Knife_A", there is no prop 9.
 class LevelContentParserTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -229,8 +229,8 @@ TEST_F(LevelContentParserTest, BrokenPropEntriesAreSkipped) {
     Log::Capture log;
     bool ok = true;
     std::vector<std::string> problems;
-    // Three fields; prop 2 without a template; no prop 3; an empty piece; a bad rotation.
-    auto props = LevelContentParser::PropList("1^^0*0*0|2^^0*0*0^|3^^0*0*0^||1^^0*0*0^x|1^^4*0*0^", "p", &ok,
+    // Three fields; prop 2 without a template; no prop 9; an empty piece; a bad rotation.
+    auto props = LevelContentParser::PropList("1^^0*0*0|2^^0*0*0^|9^^0*0*0^||1^^0*0*0^x|1^^4*0*0^", "p", &ok,
                                               &problems);
     EXPECT_FALSE(ok);
     ASSERT_EQ(props.size(), 1u);

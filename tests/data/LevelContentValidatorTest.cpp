@@ -78,6 +78,9 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "Data/ZombieItemData row 30, column DropPropArr: pickup 7 is not a row of Data/PropItemData",
         "Data/RewardData row 10, column IconName: fruit dropped by Data/ZombieItemData row 30 has no template "
         "\"banana_missing\"",
+        // The knife, second entry of its row; the coin before it does not read a timing.
+        "Data/PropGroupData row 6, column Content: entry 2 (3, Knife_A): other info \"x&1&2\" is not "
+        "<id>&<delay>&<rise time>",
     };
     for (const char* line : expected)
         EXPECT_TRUE(Mentions(problems, line)) << line << "\nin:\n" << Join(problems);
@@ -89,6 +92,8 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "Data/PropGroupData row 1,",      "Data/LevelData row 1,",     "Data/BossDescData row 5",
         "Data/EnvironmentItemData row 1", "Data/RewardData row 1,",   "Data/RewardData row 8,",
         "Data/RewardData row 9,",
+        // A good knife timing, and a timing on a coin, which does not read it.
+        "Data/PropGroupData row 5,",
         // A rotation not of unit length is brought to it without a word.
         "Data/ZombieGroupData row 7,",
     };
