@@ -28,7 +28,7 @@ struct AssetColumn {
 };
 constexpr AssetColumn kSpriteColumns[] = {
     {"Data/RewardData", "IconName"},      {"Data/MissionData", "Icon"},
-    {"Data/WeaponData", "spriteName"},    {"Data/ModelData", "RoleIcon"},
+    {"Data/WeaponData", "spriteName"},    {"Data/ModelData", "PlayerIcon"},  {"Data/ModelData", "RoleIcon"},
     {"Data/ModelData", "MidLevelSkillIcon"}, {"Data/ModelData", "MaxLevelSkillIcon"},
     {"Data/PlayerSkillData", "TypeName"},
 };

@@ -1,6 +1,7 @@
 #include "data/ModelData.h"
 
 #include "data/IDTool.h"
+#include "platform/engine/Templates.h"
 
 #include <unordered_set>
 
@@ -94,6 +95,13 @@ void ModelData::Validate(std::vector<std::string>& problems) const {
             midLevel > maxLevel) {
             problems.push_back(file + " row " + idText + ", column MidLevel: above MaxLevel");
         }
+        // The hero is built from this template when the run starts.
+        const std::string prefab = GetProperty("PrefabName", idText);
+        if (prefab.empty())
+            problems.push_back(file + " row " + idText + ", column PrefabName: no template named");
+        else if (!Templates::Has(prefab))
+            problems.push_back(file + " row " + idText + ", column PrefabName: template \"" + prefab +
+                               "\" does not exist");
         const std::string previous = std::to_string(id - 1);
         if (level <= 1 || !present.contains(previous)) continue;
         for (const char* column : {"HP", "Speed", "ViolentTime"}) {

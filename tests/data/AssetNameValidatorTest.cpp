@@ -32,9 +32,9 @@ class AssetNameValidatorTest : public ::testing::Test {
         WriteAssetFile(d / "Data/WeaponData.csv",
                        "ID,spriteName,SoundName\r\n101,gun_art,ArmShouQiang\r\n102,lost_gun,Bang\r\n");
         WriteAssetFile(d / "Data/ModelData.csv",
-                       "ID,RoleIcon,MidLevelSkillIcon,MaxLevelSkillIcon,ZorvanSound,ZorvanShowSound\r\n"
-                       "101,hero_role,,,ZorvanPrimo,ZorvanPrimoShow\r\n"
-                       "201,lost_role,,,ZorvanKuizeng,Shout\r\n");
+                       "ID,PlayerIcon,RoleIcon,MidLevelSkillIcon,MaxLevelSkillIcon,ZorvanSound,ZorvanShowSound\r\n"
+                       "101,hero_role,hero_role,,,ZorvanPrimo,ZorvanPrimoShow\r\n"
+                       "201,lost_face,lost_role,,,ZorvanKuizeng,Shout\r\n");
         WriteAssetFile(d / "Data/PlayerSkillData.csv", "ID,TypeName\r\n1,lost_skill\r\n");
         for (const char* art : {"coin_icon", "gun_art", "hero_role", "ok_art"})
             WriteAssetFile(d / "Sprites" / (std::string(art) + ".svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
@@ -60,6 +60,7 @@ TEST_F(AssetNameValidatorTest, NamesTheFileRowAndColumnOfEveryMissingSpriteAndSo
         "Data/RewardData row 2, column IconName: no sprite \"lost_icon\" (Sprites/lost_icon.svg)",
         "Data/WeaponData row 102, column spriteName: no sprite \"lost_gun\"",
         "Data/WeaponData row 102, column SoundName: \"Bang\" is not a sound the game plays",
+        "Data/ModelData row 201, column PlayerIcon: no sprite \"lost_face\"",
         "Data/ModelData row 201, column RoleIcon: no sprite \"lost_role\"",
         "Data/ModelData row 201, column ZorvanSound: no hurt cry \"ZorvanKuizengHurt\"",
         "Data/ModelData row 201, column ZorvanShowSound: \"Shout\" is not a sound the game plays",
