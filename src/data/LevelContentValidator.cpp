@@ -146,9 +146,12 @@ void CheckOtherInfo(const std::string& where, int entry, const std::string& item
     int id = 0;
     float delay = 0.0f;
     float use = 0.0f;
+    const std::string head = where + ": entry " + std::to_string(entry) + " (" + itemId + ", " + prefabName +
+                             "): other info \"" + *info + "\"";
     if (!ItemOtherInfo::ParseTiming(*info, id, delay, use))
-        problems.push_back(where + ": entry " + std::to_string(entry) + " (" + itemId + ", " + prefabName +
-                           "): other info \"" + *info + "\" is not <id>&<delay>&<rise time>");
+        problems.push_back(head + " is not <id>&<delay>&<rise time>");
+    else if (delay < 0.0f || use < 0.0f)
+        problems.push_back(head + ": a time below 0");
 }
 
 void CheckZombieGroups(const ZombieGroupData& table, std::vector<std::string>& problems) {

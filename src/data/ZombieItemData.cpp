@@ -44,6 +44,21 @@ const ColumnSpec kZombieItemColumns[] = {
     {"AttackRange", ColumnKind::Float},
 };
 
+// The enemy's numbers the game divides by or counts with: what each must be to make sense in a fight.
+enum class ZombieNumberRule { AboveZero, NotBelowZero, Share };
+struct ZombieNumberColumn {
+    const char* column;
+    ZombieNumberRule rule;
+};
+constexpr ZombieNumberColumn kZombieNumberColumns[] = {
+    {"HP", ZombieNumberRule::AboveZero},         {"CoolTime", ZombieNumberRule::AboveZero},
+    {"AttackRange", ZombieNumberRule::AboveZero}, {"Damage", ZombieNumberRule::NotBelowZero},
+    {"MoveSpeed", ZombieNumberRule::NotBelowZero}, {"AddMp", ZombieNumberRule::NotBelowZero},
+    {"AddCoin", ZombieNumberRule::NotBelowZero},   {"AddJewel", ZombieNumberRule::NotBelowZero},
+    {"AddScore", ZombieNumberRule::NotBelowZero},  {"AddCoinRate", ZombieNumberRule::Share},
+    {"AddJewelRate", ZombieNumberRule::Share},     {"FlyBombDamagePercent", ZombieNumberRule::Share},
+};
+
 size_t ZombiePieceCount(const std::string& cell) {
     return cell.empty() ? 0 : ConvertTool::Split(cell, '|').size();
 }
@@ -59,6 +74,26 @@ void ZombieItemData::Validate(std::vector<std::string>& problems) const {
     const std::pair<const char*, const char*> lists[] = {{"DropFruitArr", "DropFruitRateArr"},
                                                          {"DropPropArr", "DropPropRateArr"}};
     for (const std::string& id : GetRowIds()) {
+        // Cells that are not numbers are the column check's.
+        for (const ZombieNumberColumn& c : kZombieNumberColumns) {
+            float value = 0.0f;
+            if (!ConvertTool::TryParse(GetProperty(c.column, id), value)) continue;
+            const char* broken = nullptr;
+            if (c.rule == ZombieNumberRule::AboveZero && !(value > 0.0f)) broken = "must be above 0";
+            if (c.rule == ZombieNumberRule::NotBelowZero && value < 0.0f) broken = "must not be below 0";
+            if (c.rule == ZombieNumberRule::Share && (value < 0.0f || value > 1.0f)) broken = "must be within 0..1";
+            if (broken)
+                problems.push_back(GetFileName() + " row " + id + ", column " + c.column + ": " +
+                                   ConvertTool::ToText(value) + " " + broken);
+        }
+        for (const auto& [ids, rates] : lists) {
+            for (const std::string& piece : ConvertTool::Split(GetProperty(rates, id), '|')) {
+                float rate = 0.0f;
+                if (ConvertTool::TryParse(piece, rate) && (rate < 0.0f || rate > 1.0f))
+                    problems.push_back(GetFileName() + " row " + id + ", column " + rates + ": the chance " + piece +
+                                       " is not within 0..1");
+            }
+        }
         for (const auto& [ids, rates] : lists) {
             const size_t idCount = ZombiePieceCount(GetProperty(ids, id));
             const size_t rateCount = ZombiePieceCount(GetProperty(rates, id));

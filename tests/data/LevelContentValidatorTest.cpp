@@ -81,13 +81,20 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         // The knife, second entry of its row; the coin before it does not read a timing.
         "Data/PropGroupData row 6, column Content: entry 2 (3, Knife_A): other info \"x&1&2\" is not "
         "<id>&<delay>&<rise time>",
+        "Data/PropGroupData row 7, column Content: entry 1 (3, Knife_A): other info \"7&-1&0.5\": a time below 0",
+        // Numbers out of their range.
+        "Data/ZombieItemData row 31, column HP: 0 must be above 0",
+        "Data/ZombieItemData row 31, column MoveSpeed: -1.2 must not be below 0",
+        "Data/ZombieItemData row 31, column AddCoinRate: 1.5 must be within 0..1",
+        "Data/ZombieItemData row 31, column DropFruitRateArr: the chance 2 is not within 0..1",
+        "Data/ZombieGroupData row 8, column DeltaTime: -0.5 seconds between spawns is below 0",
     };
     for (const char* line : expected)
         EXPECT_TRUE(Mentions(problems, line)) << line << "\nin:\n" << Join(problems);
 
     // The sound rows raise nothing.
     const char* clean[] = {
-        "Data/ZombieRoadData row 2",      "Data/ZombieItemData row 1", "Data/PropItemData row 1",
+        "Data/ZombieRoadData row 2",      "Data/ZombieItemData row 1,", "Data/PropItemData row 1",
         "Data/SectionData row 1,",        "Data/RoadGroupData row 1,", "Data/ZombieGroupData row 1,",
         "Data/PropGroupData row 1,",      "Data/LevelData row 1,",     "Data/BossDescData row 5",
         "Data/EnvironmentItemData row 1", "Data/RewardData row 1,",   "Data/RewardData row 8,",
