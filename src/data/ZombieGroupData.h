@@ -17,8 +17,6 @@ class ZombieGroupData : public TableBase<ZombieGroupData> {
     float GetDeltaTime(int Id) const { return GetFloat("DeltaTime", Id); }
     std::string GetNote(int Id) const { return GetText("Note", Id); }
     std::span<const ColumnSpec> Columns() const override;
-    // Besides the columns: the spacing is not below 0. The contents are the level content check's.
-    void Validate(std::vector<std::string>& problems) const override;
 };
 
 }  // namespace hl

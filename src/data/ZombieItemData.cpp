@@ -24,39 +24,24 @@ const ColumnSpec kZombieItemColumns[] = {
     {"ItemId"},
     {"EditName"},
     {"PrefableName"},
-    {"MonLv", ColumnKind::Int},
+    {"MonLv", ColumnKind::Int, nullptr, NumberRange::AtLeastOne},
     {"MonType", ColumnKind::Text, IsZombieTypeName},
-    {"HP", ColumnKind::Float},
-    {"Damage", ColumnKind::Float},
-    {"CoolTime", ColumnKind::Float},
-    {"MoveSpeed", ColumnKind::Float},
-    {"AddMp", ColumnKind::Int},
-    {"AddCoin", ColumnKind::Int},
-    {"AddJewel", ColumnKind::Int},
-    {"AddScore", ColumnKind::Int},
-    {"AddCoinRate", ColumnKind::Float},
-    {"AddJewelRate", ColumnKind::Float},
+    {"HP", ColumnKind::Float, nullptr, NumberRange::AboveZero},
+    {"Damage", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
+    {"CoolTime", ColumnKind::Float, nullptr, NumberRange::AboveZero},
+    {"MoveSpeed", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
+    {"AddMp", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
+    {"AddCoin", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
+    {"AddJewel", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
+    {"AddScore", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
+    {"AddCoinRate", ColumnKind::Float, nullptr, NumberRange::Share},
+    {"AddJewelRate", ColumnKind::Float, nullptr, NumberRange::Share},
     {"DropFruitArr", ColumnKind::Text, IsZombieIdList},
     {"DropFruitRateArr", ColumnKind::Text, IsRateList},
     {"DropPropArr", ColumnKind::Text, IsZombieIdList},
     {"DropPropRateArr", ColumnKind::Text, IsRateList},
-    {"FlyBombDamagePercent", ColumnKind::Float},
-    {"AttackRange", ColumnKind::Float},
-};
-
-// The enemy's numbers the game divides by or counts with: what each must be to make sense in a fight.
-enum class ZombieNumberRule { AboveZero, NotBelowZero, Share };
-struct ZombieNumberColumn {
-    const char* column;
-    ZombieNumberRule rule;
-};
-constexpr ZombieNumberColumn kZombieNumberColumns[] = {
-    {"HP", ZombieNumberRule::AboveZero},         {"CoolTime", ZombieNumberRule::AboveZero},
-    {"AttackRange", ZombieNumberRule::AboveZero}, {"Damage", ZombieNumberRule::NotBelowZero},
-    {"MoveSpeed", ZombieNumberRule::NotBelowZero}, {"AddMp", ZombieNumberRule::NotBelowZero},
-    {"AddCoin", ZombieNumberRule::NotBelowZero},   {"AddJewel", ZombieNumberRule::NotBelowZero},
-    {"AddScore", ZombieNumberRule::NotBelowZero},  {"AddCoinRate", ZombieNumberRule::Share},
-    {"AddJewelRate", ZombieNumberRule::Share},     {"FlyBombDamagePercent", ZombieNumberRule::Share},
+    {"FlyBombDamagePercent", ColumnKind::Float, nullptr, NumberRange::Share},
+    {"AttackRange", ColumnKind::Float, nullptr, NumberRange::AboveZero},
 };
 
 size_t ZombiePieceCount(const std::string& cell) {
@@ -74,18 +59,6 @@ void ZombieItemData::Validate(std::vector<std::string>& problems) const {
     const std::pair<const char*, const char*> lists[] = {{"DropFruitArr", "DropFruitRateArr"},
                                                          {"DropPropArr", "DropPropRateArr"}};
     for (const std::string& id : GetRowIds()) {
-        // Cells that are not numbers are the column check's.
-        for (const ZombieNumberColumn& c : kZombieNumberColumns) {
-            float value = 0.0f;
-            if (!ConvertTool::TryParse(GetProperty(c.column, id), value)) continue;
-            const char* broken = nullptr;
-            if (c.rule == ZombieNumberRule::AboveZero && !(value > 0.0f)) broken = "must be above 0";
-            if (c.rule == ZombieNumberRule::NotBelowZero && value < 0.0f) broken = "must not be below 0";
-            if (c.rule == ZombieNumberRule::Share && (value < 0.0f || value > 1.0f)) broken = "must be within 0..1";
-            if (broken)
-                problems.push_back(GetFileName() + " row " + id + ", column " + c.column + ": " +
-                                   ConvertTool::ToText(value) + " " + broken);
-        }
         for (const auto& [ids, rates] : lists) {
             for (const std::string& piece : ConvertTool::Split(GetProperty(rates, id), '|')) {
                 float rate = 0.0f;

@@ -87,7 +87,7 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "Data/ZombieItemData row 31, column MoveSpeed: -1.2 must not be below 0",
         "Data/ZombieItemData row 31, column AddCoinRate: 1.5 must be within 0..1",
         "Data/ZombieItemData row 31, column DropFruitRateArr: the chance 2 is not within 0..1",
-        "Data/ZombieGroupData row 8, column DeltaTime: -0.5 seconds between spawns is below 0",
+        "Data/ZombieGroupData row 8, column DeltaTime: -0.5 must not be below 0",
     };
     for (const char* line : expected)
         EXPECT_TRUE(Mentions(problems, line)) << line << "\nin:\n" << Join(problems);
