@@ -16,7 +16,6 @@
 #include "data/ZombieItemData.h"
 #include "data/ZombieRoadData.h"
 #include "platform/engine/Templates.h"
-#include "streaming/ItemOtherInfo.h"
 
 #include <unordered_set>
 
@@ -138,42 +137,16 @@ void CheckRoadGroups(const RoadGroupData& table, std::vector<std::string>& probl
     }
 }
 
-// The other info of one placement, where its template reads it (the knife and nail obstacles): once
-// per placement here, where the game logs each distinct text once while it plays.
-void CheckOtherInfo(const std::string& where, int entry, const std::string& itemId, const std::string& prefabName,
-                    const std::optional<std::string>& info, std::vector<std::string>& problems) {
-    if (!info || info->empty() || !ItemOtherInfo::TemplateReadsOtherInfo(prefabName)) return;
-    int id = 0;
-    float delay = 0.0f;
-    float use = 0.0f;
-    const std::string head = where + ": entry " + std::to_string(entry) + " (" + itemId + ", " + prefabName +
-                             "): other info \"" + *info + "\"";
-    if (!ItemOtherInfo::ParseTiming(*info, id, delay, use))
-        problems.push_back(head + " is not <id>&<delay>&<rise time>");
-    else if (delay < 0.0f || use < 0.0f)
-        problems.push_back(head + ": a time below 0");
-}
-
 void CheckZombieGroups(const ZombieGroupData& table, std::vector<std::string>& problems) {
-    for (const std::string& id : table.GetRowIds()) {
-        const std::string where = WhereInLevel(table, id, "Content");
-        int entry = 0;
-        for (const ZombieWaveStru& wave :
-             LevelContentParser::ZombieGroup(table.GetProperty("Content", id), where, nullptr, &problems)) {
-            for (const ZombieItemStru& item : wave.zombieDataList)
-                CheckOtherInfo(where, ++entry, item.itemId, item.prefabName, item.otherInfo, problems);
-        }
-    }
+    for (const std::string& id : table.GetRowIds())
+        LevelContentParser::ZombieGroup(table.GetProperty("Content", id), WhereInLevel(table, id, "Content"), nullptr,
+                                        &problems);
 }
 
 void CheckPropGroups(const PropGroupData& table, std::vector<std::string>& problems) {
-    for (const std::string& id : table.GetRowIds()) {
-        const std::string where = WhereInLevel(table, id, "Content");
-        int entry = 0;
-        for (const PropItemStru& item :
-             LevelContentParser::PropList(table.GetProperty("Content", id), where, nullptr, &problems))
-            CheckOtherInfo(where, ++entry, item.itemId, item.prefabName, item.otherInfo, problems);
-    }
+    for (const std::string& id : table.GetRowIds())
+        LevelContentParser::PropList(table.GetProperty("Content", id), WhereInLevel(table, id, "Content"), nullptr,
+                                     &problems);
 }
 
 void CheckLevelRewards(const LevelData& levels, const RowSet& rewards, std::vector<std::string>& problems) {

@@ -1,8 +1,9 @@
 #pragma once
 // Applies the free "other info" text of an enemy or prop entry to the spawned item, after its Init and
 // before its SetData. Only the knife and nail obstacles read it: "<id>&<moveDelayTime>&<moveUseTime>".
-// Every other item ignores the text. A text whose parts are not numbers is logged once per distinct
-// text, however many placements carry it.
+// Every other item ignores the text. The level tables' timings are checked when their rows are parsed
+// (a broken one is reported with its row and left out); a broken text that reaches an obstacle anyway is
+// logged once per distinct text, however many placements carry it.
 #include "data/SingletonBase.h"
 
 #include <optional>

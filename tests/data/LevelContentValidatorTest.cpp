@@ -79,9 +79,10 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "Data/RewardData row 10, column IconName: fruit dropped by Data/ZombieItemData row 30 has no template "
         "\"banana_missing\"",
         // The knife, second entry of its row; the coin before it does not read a timing.
-        "Data/PropGroupData row 6, column Content: entry 2 (3, Knife_A): other info \"x&1&2\" is not "
-        "<id>&<delay>&<rise time>",
-        "Data/PropGroupData row 7, column Content: entry 1 (3, Knife_A): other info \"7&-1&0.5\": a time below 0",
+        "Data/PropGroupData row 6, column Content: entry \"3^^0*0*0^^^x&1&2\": field 5: other info \"x&1&2\" is "
+        "not <id>&<delay>&<rise time>; the template's timing is kept",
+        "Data/PropGroupData row 7, column Content: entry \"3^^0*0*0^^^7&-1&0.5\": field 5: other info "
+        "\"7&-1&0.5\" has a time below 0",
         // Numbers out of their range.
         "Data/ZombieItemData row 31, column HP: 0 must be above 0",
         "Data/ZombieItemData row 31, column MoveSpeed: -1.2 must not be below 0",
