@@ -74,6 +74,8 @@ TEST_F(ContentValidatorTest, ABrokenCopyOfTheContentIsCaughtFaultByFault) {
     BreakAsset(d / "Data/BossDescData.csv", "\n5,", "\n5,\t");
     BreakAsset(d / "Data/RewardData.csv", ",magnet_icon", ",magnet_lost");
     BreakAsset(d / "Templates/MenuBackground.json", "\"speed\": 7", "\"speed\": \"fast\"");
+    BreakAsset(d / "Templates/CharacterDetail.json", "召唤NameStr加入", "召唤英雄加入");
+    BreakAsset(d / "Templates/CharacterDetail.json", "选择NameStr出战", "选择出战");
     test::ScopedAssetsRoot root(d);
 
     const ContentValidator::Report report = ContentValidator::Run();
@@ -87,6 +89,7 @@ TEST_F(ContentValidatorTest, ABrokenCopyOfTheContentIsCaughtFaultByFault) {
         "key \"levelXX\" is not one of level0..level29",
         "Data/BossDescData row 5, column Desc: control character U+0009",
         "Data/RewardData row 15, column IconName: no sprite \"magnet_lost\"",
+        "template ZorvanZhaohuan [ZorvanZhaohuanControllor] field 'descTextStr': no \"NameStr\"",
     };
     for (const char* line : expected)
         EXPECT_TRUE(Mentions(report.problems, line)) << line << "\nin:\n" << Join(report.problems);
