@@ -1,6 +1,7 @@
 #include "app/ContentValidator.h"
 
 #include "app/ContentTextValidator.h"
+#include "app/Scenes.h"
 #include "data/TableValidator.h"
 #include "frontend/LevelSelectControllor.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +22,15 @@ ContentValidator::Report ContentValidator::Run() {
         }
     }
     report.templateProblems = Templates::ProblemCount() - before;
+    if (report.templatesBuilt == 0) {
+        report.problems.push_back("Templates/: no template could be built; the game has nothing to show");
+    } else {
+        for (const std::string& scene : Scenes::Names()) {
+            const std::string name = Scenes::TemplateOf(scene);
+            if (!name.empty() && !Templates::Has(name))
+                report.problems.push_back("Templates/: no template '" + name + "' for the scene '" + scene + "'");
+        }
+    }
     ValidateTables(report.problems);
     LevelSelectControllor::Validate(report.problems);
     StoryClip::Validate(report.problems);

@@ -101,5 +101,21 @@ TEST_F(ContentValidatorTest, ABrokenCopyOfTheContentIsCaughtFaultByFault) {
     EXPECT_EQ(report.Total(), static_cast<int>(std::size(expected)) + 1);
 }
 
+TEST_F(ContentValidatorTest, ContentWithoutTemplatesOrAScenesTemplateIsAProblem) {
+    test::TempDir dir;
+    {
+        test::ScopedAssetsRoot root(dir.path());
+        const ContentValidator::Report report = ContentValidator::Run();
+        EXPECT_EQ(report.templatesBuilt, 0);
+        EXPECT_TRUE(Mentions(report.problems, "Templates/: no template could be built")) << Join(report.problems);
+    }
+    std::filesystem::copy(HL_SOURCE_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir.path() / "Templates" / "IntroScene.json");
+    test::ScopedAssetsRoot root(dir.path());
+    const ContentValidator::Report report = ContentValidator::Run();
+    EXPECT_TRUE(Mentions(report.problems, "Templates/: no template 'IntroScene' for the scene 'intro'"))
+        << Join(report.problems);
+}
+
 }  // namespace
 }  // namespace hl
