@@ -190,6 +190,23 @@ void CheckBossRows(const BossDescData& table, std::vector<std::string>& problems
     }
 }
 
+// Every boss kind an enemy row names has its description, which its arrival dialog shows.
+void CheckBossDescriptions(const ZombieItemData& enemies, const BossDescData& bosses,
+                           std::vector<std::string>& problems) {
+    const RowSet described(bosses);
+    std::unordered_set<int> reported;
+    for (const std::string& id : enemies.GetRowIds()) {
+        const std::string kind = enemies.GetProperty("MonType", id);
+        const auto type = ZombieTypeFromName(kind);
+        if (!type || !IsBossType(*type)) continue;  // an unknown kind is the column check's
+        const int value = static_cast<int>(*type);
+        if (described.Has(value) || !reported.insert(value).second) continue;
+        problems.push_back(WhereInLevel(enemies, id, "MonType") + ": the boss " + kind + " has no row " +
+                           std::to_string(value) + " in " + bosses.GetFileName() +
+                           "; its arrival dialog would have no text");
+    }
+}
+
 // The enemies' drop lists: every fruit a row of the reward table whose icon has a floating template,
 // every pickup a row of the pickup table. Lists that do not parse or differ in length are the enemy
 // table's own column check.
@@ -263,6 +280,7 @@ void LevelContentValidator::Validate(std::vector<std::string>& problems) {
     if (propGroups.IsLoaded() && propItems.IsLoaded()) CheckPropGroups(propGroups, problems);
     if (levels.IsLoaded() && rewards.IsLoaded()) CheckLevelRewards(levels, RowSet(rewards), problems);
     if (bosses.IsLoaded()) CheckBossRows(bosses, problems);
+    if (bosses.IsLoaded() && zombieItems.IsLoaded()) CheckBossDescriptions(zombieItems, bosses, problems);
     if (zombieItems.IsLoaded() && rewards.IsLoaded() && propItems.IsLoaded())
         CheckDropLists(zombieItems, rewards, propItems, problems);
 }

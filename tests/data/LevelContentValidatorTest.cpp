@@ -83,6 +83,7 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "not <id>&<delay>&<rise time>; the template's timing is kept",
         "Data/PropGroupData row 7, column Content: entry \"3^^0*0*0^^^7&-1&0.5\": field 5: other info "
         "\"7&-1&0.5\" has a time below 0",
+        "Data/ZombieItemData row 33, column MonType: the boss grelkBoss has no row 8 in Data/BossDescData",
         // Numbers out of their range.
         "Data/ZombieItemData row 31, column HP: 0 must be above 0",
         "Data/ZombieItemData row 31, column MoveSpeed: -1.2 must not be below 0",
@@ -100,6 +101,8 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "Data/PropGroupData row 1,",      "Data/LevelData row 1,",     "Data/BossDescData row 5",
         "Data/EnvironmentItemData row 1", "Data/RewardData row 1,",   "Data/RewardData row 8,",
         "Data/RewardData row 9,",
+        // A boss with its description.
+        "Data/ZombieItemData row 32,",
         // A good knife timing, and a timing on a coin, which does not read it.
         "Data/PropGroupData row 5,",
         // A rotation not of unit length is brought to it without a word.
