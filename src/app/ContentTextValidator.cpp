@@ -82,7 +82,8 @@ void CheckJsonTexts(const TextJson& value, const std::string& where, GlyphCovera
                     std::vector<std::string>& problems) {
     const auto hasGlyph = [&font](char32_t c) { return font.Has(c); };
     if (value.is_string()) {
-        const std::string what = ContentTextValidator::Check(value.get_ref<const std::string&>(), true, false, hasGlyph);
+        const std::string what =
+            ContentTextValidator::Check(value.get_ref<const std::string&>(), true, false, hasGlyph);
         if (!what.empty()) problems.push_back(where + ": " + what);
     } else if (value.is_array()) {
         for (const TextJson& e : value)
@@ -94,8 +95,8 @@ void CheckJsonTexts(const TextJson& value, const std::string& where, GlyphCovera
 }
 
 // One object of a template: its components' strings named by path and component as the loader names them.
-void CheckTemplateNode(const TextJson& node, const std::string& file, const std::string& path, GlyphCoverage& font,
-                       std::vector<std::string>& problems) {
+void CheckTemplateNode(const TextJson& node, const std::string& file, const std::string& path,
+                       GlyphCoverage& font, std::vector<std::string>& problems) {
     if (!node.is_object()) return;
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (it.key() == "children" || it.key() == "components") continue;
@@ -106,8 +107,8 @@ void CheckTemplateNode(const TextJson& node, const std::string& file, const std:
             if (!c.is_object()) continue;
             const std::string type = c.value("type", std::string("?"));
             for (auto it = c.begin(); it != c.end(); ++it)
-                CheckJsonTexts(it.value(), file + ": " + path + " [" + type + "] field '" + it.key() + "'", font,
-                               problems);
+                CheckJsonTexts(it.value(), file + ": " + path + " [" + type + "] field '" + it.key() + "'",
+                               font, problems);
         }
     }
     if (auto kids = node.find("children"); kids != node.end() && kids->is_array()) {
@@ -206,9 +207,11 @@ std::string ContentTextValidator::Check(std::string_view text, bool lineBreaks, 
 
 void ContentTextValidator::Validate(std::vector<std::string>& problems, const std::filesystem::path& font) {
     GlyphCoverage glyphs(font.empty() ? TextCache::FindFont() : font);
-    if (!glyphs.open()) Log::Warning("text check: no font found; the characters of the texts are not checked");
+    if (!glyphs.open())
+        Log::Warning("text check: no font found; the characters of the texts are not checked");
     std::vector<std::filesystem::path> tables = Resources::List("Data", ".csv");
-    for (const auto& path : Resources::List("Data", "")) tables.push_back(path);
+    for (const auto& path : Resources::List("Data", ""))
+        tables.push_back(path);
     std::sort(tables.begin(), tables.end());
     for (const auto& path : tables)
         CheckTableTexts("Data/" + path.stem().string(), glyphs, problems);

@@ -28,7 +28,8 @@ ContentValidator::Report ContentValidator::Run() {
         for (const std::string& scene : Scenes::Names()) {
             const std::string name = Scenes::TemplateOf(scene);
             if (!name.empty() && !Templates::Has(name))
-                report.problems.push_back("Templates/: no template '" + name + "' for the scene '" + scene + "'");
+                report.problems.push_back("Templates/: no template '" + name + "' for the scene '" + scene +
+                                          "'");
         }
     }
     ValidateTables(report.problems);

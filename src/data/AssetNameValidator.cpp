@@ -27,10 +27,10 @@ struct AssetColumn {
     const char* column;
 };
 constexpr AssetColumn kSpriteColumns[] = {
-    {"Data/RewardData", "IconName"},      {"Data/MissionData", "Icon"},
-    {"Data/WeaponData", "spriteName"},    {"Data/ModelData", "PlayerIcon"},  {"Data/ModelData", "RoleIcon"},
-    {"Data/ModelData", "MidLevelSkillIcon"}, {"Data/ModelData", "MaxLevelSkillIcon"},
-    {"Data/PlayerSkillData", "TypeName"},
+    {"Data/RewardData", "IconName"},         {"Data/MissionData", "Icon"},
+    {"Data/WeaponData", "spriteName"},       {"Data/ModelData", "PlayerIcon"},
+    {"Data/ModelData", "RoleIcon"},          {"Data/ModelData", "MidLevelSkillIcon"},
+    {"Data/ModelData", "MaxLevelSkillIcon"}, {"Data/PlayerSkillData", "TypeName"},
 };
 
 // Template component fields that name a sprite.
@@ -61,8 +61,8 @@ void CheckSpriteNodes(const AssetJson& node, const std::string& file, const std:
                 if (it == c.end() || !it->is_string()) continue;
                 const std::string sprite = it->get<std::string>();
                 if (!sprite.empty() && !HasArt(sprite))
-                    problems.push_back(file + ": " + path + " [" + type + "] field '" + field + "': no art Sprites/" +
-                                       sprite + ".svg");
+                    problems.push_back(file + ": " + path + " [" + type + "] field '" + field +
+                                       "': no art Sprites/" + sprite + ".svg");
             }
         }
     }
@@ -94,8 +94,8 @@ void AssetNameValidator::ValidateTableSprites(std::vector<std::string>& problems
         for (const std::string& id : table.GetRowIds()) {
             const std::string sprite = table.GetProperty(c.column, id);
             if (!sprite.empty() && !HasArt(sprite))
-                problems.push_back(AssetCellWhere(table, id, c.column) + ": no sprite \"" + sprite + "\" (Sprites/" +
-                                   sprite + ".svg)");
+                problems.push_back(AssetCellWhere(table, id, c.column) + ": no sprite \"" + sprite +
+                                   "\" (Sprites/" + sprite + ".svg)");
         }
     }
 }
@@ -160,7 +160,8 @@ void AssetNameValidator::ValidateSoundRecipes(std::vector<std::string>& problems
         const AudioContainer::Entry& e = container.entries()[i];
         byName[e.name] = &e;
         if (synth.FrameCount(e.recipe) == 0)
-            problems.push_back(resource + " item " + std::to_string(i + 1) + " \"" + e.name + "\": renders to no sound");
+            problems.push_back(resource + " item " + std::to_string(i + 1) + " \"" + e.name +
+                               "\": renders to no sound");
     }
     auto need = [&](const std::string& name, const char* category) {
         auto it = byName.find(name);

@@ -31,9 +31,12 @@ std::unordered_set<std::string> SaveRowIds(const IData& table) {
 // An id list as the save keeps it: "101|201" (or a lone number); nullopt when a piece is not an id.
 std::optional<std::vector<std::string>> SaveIdList(const SaveJson& value) {
     std::string text;
-    if (value.is_number_integer()) text = std::to_string(value.get<long long>());
-    else if (value.is_string()) text = value.get<std::string>();
-    else return std::nullopt;
+    if (value.is_number_integer())
+        text = std::to_string(value.get<long long>());
+    else if (value.is_string())
+        text = value.get<std::string>();
+    else
+        return std::nullopt;
     std::vector<std::string> out;
     if (text.empty()) return out;
     for (const std::string& piece : ConvertTool::Split(text, '|')) {
@@ -46,7 +49,8 @@ std::optional<std::vector<std::string>> SaveIdList(const SaveJson& value) {
 
 class DefaultSaveCheck {
   public:
-    DefaultSaveCheck(const SaveJson& doc, std::vector<std::string>& problems) : doc_(doc), problems_(problems) {}
+    DefaultSaveCheck(const SaveJson& doc, std::vector<std::string>& problems)
+        : doc_(doc), problems_(problems) {}
 
     void Report(const std::string& key, const std::string& what) {
         problems_.push_back(std::string(kDefaultSaveResource) + " key \"" + key + "\": " + what);
@@ -159,7 +163,8 @@ class DefaultSaveCheck {
 void DefaultSaveValidator::Validate(std::vector<std::string>& problems) {
     const std::string text = Resources::LoadText(kDefaultSaveResource);
     if (text.empty()) {
-        problems.push_back(std::string(kDefaultSaveResource) + ": missing or empty; a new player has no starting values");
+        problems.push_back(std::string(kDefaultSaveResource) +
+                           ": missing or empty; a new player has no starting values");
         return;
     }
     auto doc = JsonReader::Parse<SaveJson>(text);

@@ -42,7 +42,8 @@ TEST(ContentTextValidatorTest, ChecksEncodingControlsEscapesAndGlyphs) {
         {"written \\n where it stays written", "按住\\n向左", false, false, "a written \\n"},
         {"written \\n in a tutorial text", "按住\\n向左", false, true, nullptr},
         {"a backslash alone", "C:\\dir", false, false, nullptr},
-        {"glyph missing", "好\xF0\x9F\x98\x80", false, false, "'\xF0\x9F\x98\x80' (U+1F600) is not in the font"},
+        {"glyph missing", "好\xF0\x9F\x98\x80", false, false,
+         "'\xF0\x9F\x98\x80' (U+1F600) is not in the font"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -53,7 +54,8 @@ TEST(ContentTextValidatorTest, ChecksEncodingControlsEscapesAndGlyphs) {
             EXPECT_NE(what.find(c.problem), std::string::npos) << what;
     }
     // A character the font lacks is named once per text, however often it is written.
-    const std::string twice = ContentTextValidator::Check("\xF0\x9F\x98\x80\xF0\x9F\x98\x80", false, false, font);
+    const std::string twice =
+        ContentTextValidator::Check("\xF0\x9F\x98\x80\xF0\x9F\x98\x80", false, false, font);
     EXPECT_EQ(twice.find("U+1F600"), twice.rfind("U+1F600")) << twice;
 }
 
@@ -64,7 +66,8 @@ TEST(ContentTextValidatorTest, NamesTheCellAndTheTemplateFieldOfABrokenText) {
     std::filesystem::create_directories(dir.path() / "Templates");
     std::ofstream(dir.path() / "Data/BossDescData.csv", std::ios::binary)
         << "ID,Desc\r\n1,首领来袭\r\n2,首领\\n来袭\r\n3,bad \xFF byte\r\n";
-    std::ofstream(dir.path() / "Data/GuideDescData.csv", std::ios::binary) << "ID,Desc\r\n1,按住这里\\n向左走\r\n";
+    std::ofstream(dir.path() / "Data/GuideDescData.csv", std::ios::binary)
+        << "ID,Desc\r\n1,按住这里\\n向左走\r\n";
     std::ofstream(dir.path() / "Templates/UI.json", std::ios::binary) << R"({
   "Panel": { "name": "Panel", "components": [ { "type": "UiLabel", "text": "第一行\n第二行" } ],
     "children": [ { "name": "Tip", "components": [ { "type": "UiLabel", "text": "tab\there" } ] } ] }
@@ -95,7 +98,8 @@ TEST(ContentTextValidatorTest, TheGameFontLacksACharacterOutsideItsRange) {
     std::vector<std::string> problems;
     ContentTextValidator::Validate(problems, font);
     ASSERT_EQ(problems.size(), 1u) << Join(problems);
-    EXPECT_TRUE(Mentions(problems, "Data/BossDescData row 2, column Desc: '\xF0\x90\x80\x80' (U+10000) is not in the font"))
+    EXPECT_TRUE(Mentions(
+        problems, "Data/BossDescData row 2, column Desc: '\xF0\x90\x80\x80' (U+10000) is not in the font"))
         << Join(problems);
 }
 

@@ -81,9 +81,11 @@ TEST_F(ContentValidatorTest, ABrokenCopyOfTheContentIsCaughtFaultByFault) {
     const ContentValidator::Report report = ContentValidator::Run();
     const char* expected[] = {
         "Data/LevelData row 1, column MissionNumList: mission 1 (KillCount 99999): the level spawns only",
-        "Data/LevelData row 2, column MissionNumList: mission 5 (KillBossCount 45): no boss spawns in the level; it "
+        "Data/LevelData row 2, column MissionNumList: mission 5 (KillBossCount 45): no boss spawns in the "
+        "level; it "
         "is the level's first mission, so the level cannot be won",
-        "Data/SectionData row 102, column Content: entry \"Bogus:3\": \"Bogus\" is not ZombieGroup, RoadGroup or "
+        "Data/SectionData row 102, column Content: entry \"Bogus:3\": \"Bogus\" is not ZombieGroup, "
+        "RoadGroup or "
         "PropGroup",
         "key \"level29\" is missing; level 30 has no button on the map",
         "key \"levelXX\" is not one of level0..level29",
@@ -107,7 +109,8 @@ TEST_F(ContentValidatorTest, ContentWithoutTemplatesOrAScenesTemplateIsAProblem)
         test::ScopedAssetsRoot root(dir.path());
         const ContentValidator::Report report = ContentValidator::Run();
         EXPECT_EQ(report.templatesBuilt, 0);
-        EXPECT_TRUE(Mentions(report.problems, "Templates/: no template could be built")) << Join(report.problems);
+        EXPECT_TRUE(Mentions(report.problems, "Templates/: no template could be built"))
+            << Join(report.problems);
     }
     std::filesystem::copy(HL_SOURCE_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(dir.path() / "Templates" / "IntroScene.json");

@@ -31,19 +31,22 @@ class AssetNameValidatorTest : public ::testing::Test {
                        "ID,Name,ItemType,IconName\r\n1,金币,Coin,coin_icon\r\n2,钻石,Jewel,lost_icon\r\n");
         WriteAssetFile(d / "Data/WeaponData.csv",
                        "ID,spriteName,SoundName\r\n101,gun_art,ArmShouQiang\r\n102,lost_gun,Bang\r\n");
-        WriteAssetFile(d / "Data/ModelData.csv",
-                       "ID,PlayerIcon,RoleIcon,MidLevelSkillIcon,MaxLevelSkillIcon,ZorvanSound,ZorvanShowSound\r\n"
-                       "101,hero_role,hero_role,,,ZorvanPrimo,ZorvanPrimoShow\r\n"
-                       "201,lost_face,lost_role,,,ZorvanKuizeng,Shout\r\n");
+        WriteAssetFile(
+            d / "Data/ModelData.csv",
+            "ID,PlayerIcon,RoleIcon,MidLevelSkillIcon,MaxLevelSkillIcon,ZorvanSound,ZorvanShowSound\r\n"
+            "101,hero_role,hero_role,,,ZorvanPrimo,ZorvanPrimoShow\r\n"
+            "201,lost_face,lost_role,,,ZorvanKuizeng,Shout\r\n");
         WriteAssetFile(d / "Data/PlayerSkillData.csv", "ID,TypeName\r\n1,lost_skill\r\n");
         for (const char* art : {"coin_icon", "gun_art", "hero_role", "ok_art"})
-            WriteAssetFile(d / "Sprites" / (std::string(art) + ".svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+            WriteAssetFile(d / "Sprites" / (std::string(art) + ".svg"),
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
         WriteAssetFile(d / "Templates/UI.json", R"({
   "Panel": { "name": "Panel", "components": [ { "type": "UiSprite", "sprite": "ok_art" } ],
     "children": [ { "name": "Button", "components": [
       { "type": "UiButton", "normalSprite": "ok_art", "pressedSprite": "lost_pressed" } ] } ] }
 })");
-        WriteAssetFile(d / "Audio/AudioContainer.json", R"({ "items": [ { "name": "ButtonClick", "category": "Music",
+        WriteAssetFile(d / "Audio/AudioContainer.json",
+                       R"({ "items": [ { "name": "ButtonClick", "category": "Music",
   "layers": [ { "wave": "sine", "freq": 2200, "duration": 0.03, "gain": 0.4, "attack": 0.001, "decay": 0.025,
                 "sustain": 0.0, "release": 0.005 } ] } ] })");
     }
