@@ -15,8 +15,15 @@
 #include "data/ZombieGroupData.h"
 #include "data/ZombieItemData.h"
 #include "data/ZombieRoadData.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Templates.h"
+#include "combat/ItemBase.h"
+#include "combat/ZombieObs.h"
+#include "streaming/Road.h"
+#include "streaming/RoadGroup.h"
 
+#include <memory>
+#include <optional>
 #include <unordered_set>
 
 namespace hl {
@@ -63,7 +70,33 @@ void CheckIdList(const IData& levels, const RowSet& target, const char* what,
     }
 }
 
-void CheckTemplates(const IData& table, std::vector<std::string>& problems) {
+// Whether the root of the template carries a component of kind C (a subclass counts), asking the
+// component registry what each named type is; nullopt when nothing is registered (a tool without the
+// game's components) or the registry knows none of the template's types (the template build reports them).
+template <typename C>
+std::optional<bool> TemplateRootCarries(const std::string& name) {
+    const Templates::Json* tree = Templates::Find(name);
+    if (!tree || !tree->is_object() || ComponentRegistry::Names().empty()) return std::nullopt;
+    auto comps = tree->find("components");
+    if (comps == tree->end() || !comps->is_array()) return false;
+    bool known = false;
+    for (const Templates::Json& c : *comps) {
+        if (!c.is_object()) continue;
+        std::unique_ptr<Component> made = ComponentRegistry::Create(c.value("type", std::string()));
+        if (!made) continue;
+        known = true;
+        if (dynamic_cast<C*>(made.get())) return true;
+    }
+    return known ? std::optional<bool>(false) : std::nullopt;
+}
+
+// What the game needs the template of a row to be: the component it looks for, and how to say so.
+struct TemplateRole {
+    std::optional<bool> (*carries)(const std::string&);
+    const char* lacking;
+};
+
+void CheckTemplates(const IData& table, const TemplateRole& role, std::vector<std::string>& problems) {
     for (const std::string& id : table.GetRowIds()) {
         const std::string name = table.GetProperty("PrefableName", id);
         if (name.empty()) {
@@ -71,6 +104,8 @@ void CheckTemplates(const IData& table, std::vector<std::string>& problems) {
         } else if (!Templates::Has(name)) {
             problems.push_back(WhereInLevel(table, id, "PrefableName") + ": template \"" + name +
                                "\" does not exist");
+        } else if (role.carries(name) == false) {
+            problems.push_back(WhereInLevel(table, id, "PrefableName") + ": template \"" + name + "\" " + role.lacking);
         }
     }
 }
@@ -133,6 +168,9 @@ void CheckRoadGroups(const RoadGroupData& table, std::vector<std::string>& probl
         if (!road) continue;
         if (!Templates::Has(road->prefabName)) {
             problems.push_back(where + ": template \"" + road->prefabName + "\" does not exist");
+        } else if (TemplateRootCarries<RoadGroup>(road->prefabName) == false) {
+            problems.push_back(where + ": template \"" + road->prefabName +
+                               "\" carries no RoadGroup, so the section has no road to stand on");
         }
     }
 }
@@ -266,9 +304,15 @@ void LevelContentValidator::Validate(std::vector<std::string>& problems) {
         CheckIdList(levelRoads, RowSet(sections), "section", problems);
     if (zombieRoads.IsLoaded() && pieces.IsLoaded())
         CheckIdList(zombieRoads, RowSet(pieces), "road piece", problems);
-    if (pieces.IsLoaded()) CheckTemplates(pieces, problems);
-    if (propItems.IsLoaded()) CheckTemplates(propItems, problems);
-    if (zombieItems.IsLoaded()) CheckTemplates(zombieItems, problems);
+    if (pieces.IsLoaded())
+        CheckTemplates(pieces, {TemplateRootCarries<Road>, "carries no Road, so it cannot be laid as a road piece"},
+                       problems);
+    if (propItems.IsLoaded())
+        CheckTemplates(propItems, {TemplateRootCarries<ItemBase>, "carries no pickup or obstacle, so it cannot be placed"},
+                       problems);
+    if (zombieItems.IsLoaded())
+        CheckTemplates(zombieItems, {TemplateRootCarries<ZombieObs>, "carries no ZombieObs, so it cannot be spawned as an enemy"},
+                       problems);
     if (sections.IsLoaded() && roadGroups.IsLoaded() && zombieGroups.IsLoaded() && propGroups.IsLoaded()) {
         const RowSet roads(roadGroups);
         const RowSet zombies(zombieGroups);

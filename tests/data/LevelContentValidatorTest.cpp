@@ -1,5 +1,6 @@
 #include "data/LevelContentValidator.h"
 
+#include "app/ComponentTypes.h"
 #include "data/PropItemData.h"
 #include "data/ScopedAssetsRoot.h"
 #include "data/TableValidator.h"
@@ -23,7 +24,10 @@ using test::Mentions;
 // The fixture's level tables and templates: every first row is sound, the others each show a fault.
 class LevelContentValidatorTest : public ::testing::Test {
   protected:
-    void SetUp() override { Forget(); }
+    void SetUp() override {
+        Forget();
+        RegisterComponentTypes();  // what each template's components are
+    }
     void TearDown() override { Forget(); }
     static void Forget() {
         Templates::Clear();
@@ -84,6 +88,11 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "Data/PropGroupData row 7, column Content: entry \"3^^0*0*0^^^7&-1&0.5\": field 5: other info "
         "\"7&-1&0.5\" has a time below 0",
         "Data/ZombieItemData row 33, column MonType: the boss grelkBoss has no row 8 in Data/BossDescData",
+        // Templates that are not what their table needs.
+        "Data/EnvironmentItemData row 2, column PrefableName: template \"Sign_A\" carries no Road",
+        "Data/PropItemData row 4, column PrefableName: template \"Road_A\" carries no pickup or obstacle",
+        "Data/ZombieItemData row 34, column PrefableName: template \"Coin_A\" carries no ZombieObs",
+        "Data/RoadGroupData row 4, column Content: template \"Road_A\" carries no RoadGroup",
         // Numbers out of their range.
         "Data/ZombieItemData row 31, column HP: 0 must be above 0",
         "Data/ZombieItemData row 31, column MoveSpeed: -1.2 must not be below 0",
