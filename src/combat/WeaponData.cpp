@@ -1,6 +1,8 @@
 #include "combat/WeaponData.h"
 
+#include "combat/WeaponManage.h"
 #include "data/IDTool.h"
+#include "platform/engine/TemplateRootCarries.h"
 #include "platform/engine/Templates.h"
 #include "progress/PlayerData.h"
 
@@ -167,6 +169,9 @@ void WeaponData::Validate(std::vector<std::string>& problems) const {
         else if (!Templates::Has(prefab))
             problems.push_back(where(idText, "weaponPrefabName") + ": template \"" + prefab +
                                "\" does not exist");
+        else if (TemplateRootCarries<WeaponManage>(prefab) == false)
+            problems.push_back(where(idText, "weaponPrefabName") + ": template \"" + prefab +
+                               "\" carries no WeaponManage, so the hero cannot hold it");
         for (const std::string& bullet : SplitStars(GetProperty("bulletPrefabName", idText))) {
             if (!bullet.empty() && !Templates::Has(bullet))
                 problems.push_back(where(idText, "bulletPrefabName") + ": template \"" + bullet +

@@ -15,14 +15,13 @@
 #include "data/ZombieGroupData.h"
 #include "data/ZombieItemData.h"
 #include "data/ZombieRoadData.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/TemplateRootCarries.h"
 #include "platform/engine/Templates.h"
 #include "combat/ItemBase.h"
 #include "combat/ZombieObs.h"
 #include "streaming/Road.h"
 #include "streaming/RoadGroup.h"
 
-#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -68,26 +67,6 @@ void CheckIdList(const IData& levels, const RowSet& target, const char* what,
             }
         }
     }
-}
-
-// Whether the root of the template carries a component of kind C (a subclass counts), asking the
-// component registry what each named type is; nullopt when nothing is registered (a tool without the
-// game's components) or the registry knows none of the template's types (the template build reports them).
-template <typename C>
-std::optional<bool> TemplateRootCarries(const std::string& name) {
-    const Templates::Json* tree = Templates::Find(name);
-    if (!tree || !tree->is_object() || ComponentRegistry::Names().empty()) return std::nullopt;
-    auto comps = tree->find("components");
-    if (comps == tree->end() || !comps->is_array()) return false;
-    bool known = false;
-    for (const Templates::Json& c : *comps) {
-        if (!c.is_object()) continue;
-        std::unique_ptr<Component> made = ComponentRegistry::Create(c.value("type", std::string()));
-        if (!made) continue;
-        known = true;
-        if (dynamic_cast<C*>(made.get())) return true;
-    }
-    return known ? std::optional<bool>(false) : std::nullopt;
 }
 
 // What the game needs the template of a row to be: the component it looks for, and how to say so.

@@ -73,6 +73,7 @@ TEST_F(ContentValidatorTest, ABrokenCopyOfTheContentIsCaughtFaultByFault) {
     BreakAsset(d / "Data/LevelItemJsonData.json", "\"level29\"", "\"levelXX\"");
     BreakAsset(d / "Data/BossDescData.csv", "\n5,", "\n5,\t");
     BreakAsset(d / "Data/RewardData.csv", ",magnet_icon", ",magnet_lost");
+    BreakAsset(d / "Data/WeaponData.csv", "\n101,手枪,雷霆手枪,WeaponSet_1,", "\n101,手枪,雷霆手枪,Prop_Coin,");
     BreakAsset(d / "Templates/MenuBackground.json", "\"speed\": 7", "\"speed\": \"fast\"");
     BreakAsset(d / "Templates/CharacterDetail.json", "召唤NameStr加入", "召唤英雄加入");
     BreakAsset(d / "Templates/CharacterDetail.json", "选择NameStr出战", "选择出战");
@@ -91,6 +92,7 @@ TEST_F(ContentValidatorTest, ABrokenCopyOfTheContentIsCaughtFaultByFault) {
         "key \"levelXX\" is not one of level0..level29",
         "Data/BossDescData row 5, column Desc: control character U+0009",
         "Data/RewardData row 15, column IconName: no sprite \"magnet_lost\"",
+        "Data/WeaponData row 101, column weaponPrefabName: template \"Prop_Coin\" carries no WeaponManage",
         "template ZorvanZhaohuan [ZorvanZhaohuanControllor] field 'descTextStr': no \"NameStr\"",
     };
     for (const char* line : expected)
