@@ -1,10 +1,9 @@
 #include "app/ContentTextValidator.h"
 
 #include "data/IData.h"
-#include "platform/engine/JsonReader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/SafeFile.h"
+#include "platform/engine/Templates.h"
 #include "platform/render/TextCache.h"
 
 #include <SDL_ttf.h>
@@ -215,15 +214,9 @@ void ContentTextValidator::Validate(std::vector<std::string>& problems, const st
     std::sort(tables.begin(), tables.end());
     for (const auto& path : tables)
         CheckTableTexts("Data/" + path.stem().string(), glyphs, problems);
-    for (const auto& path : Resources::List("Templates", ".json")) {
-        auto text = SafeFile::ReadAll(path);
-        if (!text) continue;  // the template loader reports it
-        auto doc = JsonReader::Parse<TextJson>(*text);
-        if (!doc || !doc->is_object()) continue;
-        const std::string file = "Templates/" + path.filename().string();
-        for (auto it = doc->begin(); it != doc->end(); ++it)
-            CheckTemplateNode(it.value(), file, it.key(), glyphs, problems);
-    }
+    // The templates as the game loaded them (a file that does not load is the loader's to report).
+    for (const std::string& name : Templates::Names())
+        CheckTemplateNode(*Templates::Find(name), Templates::FileOf(name), name, glyphs, problems);
 }
 
 }  // namespace hl

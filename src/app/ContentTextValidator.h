@@ -13,8 +13,8 @@ namespace hl {
 
 class ContentTextValidator {
   public:
-    // Reads Data/ and Templates/ afresh from the assets and checks them with the given font file (the
-    // game's font when empty); one line per problem, naming the file, row or template path, and column
+    // Reads Data/ afresh from the assets and goes through the templates as loaded, checking them with
+    // the given font file (the game's font when empty); one line per problem, naming the file, row or template path, and column
     // or field. Without any font the characters are not checked, and a warning says so.
     static void Validate(std::vector<std::string>& problems, const std::filesystem::path& font = {});
 

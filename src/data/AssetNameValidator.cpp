@@ -7,9 +7,8 @@
 #include "platform/audio/MusicName.h"
 #include "platform/audio/SoundName.h"
 #include "platform/audio/Synthesizer.h"
-#include "platform/engine/JsonReader.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/SafeFile.h"
+#include "platform/engine/Templates.h"
 
 #include <nlohmann/json.hpp>
 
@@ -131,15 +130,9 @@ void AssetNameValidator::ValidateTableSounds(std::vector<std::string>& problems)
 }
 
 void AssetNameValidator::ValidateTemplateSprites(std::vector<std::string>& problems) {
-    for (const auto& path : Resources::List("Templates", ".json")) {
-        const std::string file = "Templates/" + path.filename().string();
-        auto text = SafeFile::ReadAll(path);
-        if (!text) continue;  // the template loader reports it
-        auto doc = JsonReader::Parse<AssetJson>(*text);
-        if (!doc || !doc->is_object()) continue;
-        for (auto it = doc->begin(); it != doc->end(); ++it)
-            CheckSpriteNodes(it.value(), file, it.key(), problems);
-    }
+    // The templates as the game loaded them (a file that does not load is the loader's to report).
+    for (const std::string& name : Templates::Names())
+        CheckSpriteNodes(*Templates::Find(name), Templates::FileOf(name), name, problems);
 }
 
 void AssetNameValidator::ValidateSoundRecipes(std::vector<std::string>& problems) {

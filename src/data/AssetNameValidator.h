@@ -9,9 +9,9 @@ namespace hl {
 
 class AssetNameValidator {
   public:
-    // Reads the tables, templates and audio container afresh from the assets; one line per problem,
-    // naming the file, row (or template path) and column (or field). Tables that do not load are left to
-    // the table check.
+    // Reads the tables and audio container afresh from the assets and goes through the templates as
+    // loaded; one line per problem, naming the file, row (or template path) and column (or field).
+    // Tables that do not load are left to the table check.
     static void Validate(std::vector<std::string>& problems);
 
     static void ValidateTableSprites(std::vector<std::string>& problems);

@@ -2,6 +2,7 @@
 
 #include "data/ScopedAssetsRoot.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
 #include "platform/render/TextCache.h"
 #include "support/TestSupport.h"
 
@@ -72,9 +73,11 @@ TEST(ContentTextValidatorTest, NamesTheCellAndTheTemplateFieldOfABrokenText) {
   "Panel": { "name": "Panel", "components": [ { "type": "UiLabel", "text": "第一行\n第二行" } ],
     "children": [ { "name": "Tip", "components": [ { "type": "UiLabel", "text": "tab\there" } ] } ] }
 })";
+    Templates::Clear();  // the templates of this folder
     Log::Capture log;
     std::vector<std::string> problems;
     ContentTextValidator::Validate(problems);
+    Templates::Clear();
     const char* expected[] = {
         "Data/BossDescData row 2, column Desc: a written \\n",
         "Data/BossDescData row 3, column Desc: not valid UTF-8 at byte 5",

@@ -2,6 +2,7 @@
 
 #include "data/ScopedAssetsRoot.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ void WriteAssetFile(const std::filesystem::path& path, const std::string& text) 
 class AssetNameValidatorTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        Templates::Clear();
         const auto& d = dir.path();
         WriteAssetFile(d / "Data/RewardData.csv",
                        "ID,Name,ItemType,IconName\r\n1,金币,Coin,coin_icon\r\n2,钻石,Jewel,lost_icon\r\n");
@@ -50,6 +52,9 @@ class AssetNameValidatorTest : public ::testing::Test {
   "layers": [ { "wave": "sine", "freq": 2200, "duration": 0.03, "gain": 0.4, "attack": 0.001, "decay": 0.025,
                 "sustain": 0.0, "release": 0.005 } ] } ] })");
     }
+
+    // The templates of this folder, loaded afresh.
+    void TearDown() override { Templates::Clear(); }
 
     test::TempDir dir;
     test::ScopedAssetsRoot root{dir.path()};

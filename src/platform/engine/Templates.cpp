@@ -254,6 +254,12 @@ const Templates::Json* Templates::Find(const std::string& name) {
     return it == Lib().templates.end() ? nullptr : &it->second.tree;
 }
 
+std::string Templates::FileOf(const std::string& name) {
+    LoadAll();
+    auto it = Lib().templates.find(name);
+    return it == Lib().templates.end() ? std::string() : it->second.file;
+}
+
 std::vector<std::string> Templates::Names() {
     LoadAll();
     std::vector<std::string> out;
