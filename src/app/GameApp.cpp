@@ -3,6 +3,7 @@
 #include "app/CampaignRunner.h"
 #include "app/CampaignShopper.h"
 #include "app/ComponentTypes.h"
+#include "app/ContentValidator.h"
 #include "app/Essentials.h"
 #include "app/HeroBot.h"
 #include "app/IntroBot.h"
@@ -12,9 +13,7 @@
 #include "app/Scenes.h"
 #include "app/SoundDriverChoice.h"
 #include "core/GameEndingScoreControllor.h"
-#include "data/TableValidator.h"
 #include "frontend/LevelInfoControllor.h"
-#include "frontend/LevelSelectControllor.h"
 #include "frontend/LoadingPage.h"
 #include "frontend/StoryManager.h"
 #include "frontend/UIManager.h"
@@ -27,13 +26,11 @@
 #include "platform/engine/QualitySetting.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiCanvas.h"
-#include "platform/video/StoryClip.h"
 #include "progress/AchievementCheckManager.h"
 #include "progress/DailyMissionCheckManager.h"
 #include "progress/GameOptions.h"
@@ -283,27 +280,13 @@ int GameApp::Run() {
 int GameApp::ValidateContent() {
     if (!options_.assetsDir.empty()) Resources::SetRoot(options_.assetsDir);
     Log::Init({}, false);
-    int before = Templates::ProblemCount();
     Engine engine;
     RegisterComponentTypes();
-    Templates::LoadAll();
-    int built = 0;
-    for (const std::string& name : Templates::Names()) {
-        if (GameObject* go = Templates::Instantiate(name, nullptr, false)) {
-            ++built;
-            GameObject::DestroyImmediate(go);
-        }
-    }
-    int problems = Templates::ProblemCount() - before;
-    std::vector<std::string> tableProblems;
-    ValidateTables(tableProblems);
-    LevelSelectControllor::Validate(tableProblems);
-    StoryClip::Validate(tableProblems);
-    for (const std::string& p : tableProblems)
+    const ContentValidator::Report report = ContentValidator::Run();
+    for (const std::string& p : report.problems)
         std::printf("%s\n", p.c_str());
-    problems += static_cast<int>(tableProblems.size());
-    std::printf("content: %d templates built, tables checked, %d problems\n", built, problems);
-    return problems == 0 ? 0 : 1;
+    std::printf("content: %d templates built, tables checked, %d problems\n", report.templatesBuilt, report.Total());
+    return report.Total() == 0 ? 0 : 1;
 }
 
 bool GameApp::Finished() const {

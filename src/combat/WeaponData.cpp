@@ -1,6 +1,8 @@
 #include "combat/WeaponData.h"
 
+#include "combat/WeaponManage.h"
 #include "data/IDTool.h"
+#include "platform/engine/TemplateRootCarries.h"
 #include "platform/engine/Templates.h"
 #include "progress/PlayerData.h"
 
@@ -33,24 +35,24 @@ const ColumnSpec kWeaponColumns[] = {
     {"weaponItemName"},
     {"weaponPrefabName"},
     {"bulletPrefabName", ColumnKind::Text, IsTemplateList},
-    {"bulletSpeed", ColumnKind::Float},
+    {"bulletSpeed", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
     {"isCanHoldToFire", ColumnKind::Bool},
     {"coolTime", ColumnKind::Float},
-    {"damage", ColumnKind::Float},
-    {"addBulletCount", ColumnKind::Int},
+    {"damage", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
+    {"addBulletCount", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
     {"weaponInfo"},
-    {"maxLevel", ColumnKind::Int},
+    {"maxLevel", ColumnKind::Int, nullptr, NumberRange::AtLeastOne},
     {"critical", ColumnKind::Float},
-    {"upgradeCost", ColumnKind::Int},
+    {"upgradeCost", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
     {"upgradeCostType", ColumnKind::Text, IsCurrencyName},
-    {"zhaohuanCost", ColumnKind::Int},
+    {"zhaohuanCost", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
     {"zhaohuanCostType", ColumnKind::Text, IsCurrencyName},
     {"Desc"},
     {"spriteName"},
     {"SoundName"},
-    {"UseBulletCount", ColumnKind::Int},
-    {"BulletThroughNum", ColumnKind::Int},
-    {"QuickClickFireReducePercent", ColumnKind::Float},
+    {"UseBulletCount", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
+    {"BulletThroughNum", ColumnKind::Int, nullptr, NumberRange::AtLeastOne},
+    {"QuickClickFireReducePercent", ColumnKind::Float, nullptr, NumberRange::Share},
     {"IsShow", ColumnKind::Bool},
 };
 
@@ -167,6 +169,9 @@ void WeaponData::Validate(std::vector<std::string>& problems) const {
         else if (!Templates::Has(prefab))
             problems.push_back(where(idText, "weaponPrefabName") + ": template \"" + prefab +
                                "\" does not exist");
+        else if (TemplateRootCarries<WeaponManage>(prefab) == false)
+            problems.push_back(where(idText, "weaponPrefabName") + ": template \"" + prefab +
+                               "\" carries no WeaponManage, so the hero cannot hold it");
         for (const std::string& bullet : SplitStars(GetProperty("bulletPrefabName", idText))) {
             if (!bullet.empty() && !Templates::Has(bullet))
                 problems.push_back(where(idText, "bulletPrefabName") + ": template \"" + bullet +

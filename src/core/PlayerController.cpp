@@ -36,6 +36,10 @@
 
 namespace hl {
 
+// The tutorial runs through the table's steps and ends past the last.
+static_assert(PlayerController::kLastGuideIndex == GuideDescData::kFirstRunSteps + 1);
+
+
 namespace {
 
 // Our figures are drawn facing right; a mirrored x scale turns them left.

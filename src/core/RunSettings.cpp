@@ -93,6 +93,9 @@ void RunSettings::Read(const Json& doc, std::vector<std::string>& problems) {
         problems.push_back(Where("RebornTexts") + ": must be an object of texts");
     } else {
         ReadText(*it, "NameLine", rebornNameText, problems);
+        // The revive offer puts the hero's name where "NameStr" stands; without it the line names nobody.
+        if (rebornNameText.find("NameStr") == std::string::npos)
+            problems.push_back(Where("RebornTexts.NameLine") + ": no \"NameStr\" where the hero's name goes");
         ReadText(*it, "HintFree", rebornHintFree, problems);
         ReadText(*it, "HintPaid", rebornHintPaid, problems);
         ReadText(*it, "HintEffect", rebornHintEffect, problems);

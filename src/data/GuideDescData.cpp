@@ -93,6 +93,12 @@ std::span<const ColumnSpec> GuideDescData::Columns() const {
 
 void GuideDescData::Validate(std::vector<std::string>& problems) const {
     IData::Validate(problems);
+    // A missing step is passed over in play: the tutorial would skip what it teaches there.
+    for (int step = 1; step <= kFirstRunSteps; ++step) {
+        if (!HasRow(step))
+            problems.push_back(GetFileName() + " row " + std::to_string(step) + ": missing; the first run's tutorial has " +
+                               std::to_string(kFirstRunSteps) + " steps and would pass this one over");
+    }
     // A pointing-hand step must name a step the overlay can show.
     for (const std::string& rowId : GetRowIds()) {
         int id = 0;

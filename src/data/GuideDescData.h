@@ -22,6 +22,8 @@ std::optional<DirectionType> DirectionTypeFromName(std::string_view name);
 class GuideDescData : public TableBase<GuideDescData> {
   public:
     static constexpr const char* kFingerBox = "Finger";
+    // The first run's tutorial plays rows 1 to this, in order.
+    static constexpr int kFirstRunSteps = 9;
 
     GuideDescData() : TableBase("Data/GuideDescData") {}
 

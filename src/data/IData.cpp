@@ -153,6 +153,27 @@ std::vector<std::string> IData::GetRowIds() const {
     return ids;
 }
 
+namespace {
+
+// What is wrong with a value for its range; nullptr when nothing is.
+const char* OutOfNumberRange(float value, NumberRange range) {
+    switch (range) {
+        case NumberRange::Any:
+            return nullptr;
+        case NumberRange::AboveZero:
+            return value > 0.0f ? nullptr : "must be above 0";
+        case NumberRange::NotBelowZero:
+            return value >= 0.0f ? nullptr : "must not be below 0";
+        case NumberRange::AtLeastOne:
+            return value >= 1.0f ? nullptr : "must be at least 1";
+        case NumberRange::Share:
+            return value >= 0.0f && value <= 1.0f ? nullptr : "must be within 0..1";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void IData::CheckColumns(std::vector<std::string>& problems) const {
     const std::vector<std::string> names = GetColumnNames();
     const std::vector<std::string> ids = GetRowIds();
@@ -168,6 +189,7 @@ void IData::CheckColumns(std::vector<std::string>& problems) const {
             const std::string cell = GetProperty(spec.name, id);
             bool ok = true;
             const char* want = "";
+            const char* outOfRange = nullptr;
             switch (spec.kind) {
                 case ColumnKind::Text:
                     break;
@@ -175,12 +197,14 @@ void IData::CheckColumns(std::vector<std::string>& problems) const {
                     int v = 0;
                     ok = ConvertTool::TryParse(cell, v);
                     want = " (an int)";
+                    if (ok) outOfRange = OutOfNumberRange(static_cast<float>(v), spec.range);
                     break;
                 }
                 case ColumnKind::Float: {
                     float v = 0.0f;
                     ok = ConvertTool::TryParse(cell, v);
                     want = " (a float)";
+                    if (ok) outOfRange = OutOfNumberRange(v, spec.range);
                     break;
                 }
                 case ColumnKind::Bool: {
@@ -194,6 +218,8 @@ void IData::CheckColumns(std::vector<std::string>& problems) const {
             if (!ok) {
                 problems.push_back(fileName_ + " row " + id + ", column " + spec.name + ": \"" +
                                    Printable(cell) + "\" is not valid" + want);
+            } else if (outOfRange) {
+                problems.push_back(fileName_ + " row " + id + ", column " + spec.name + ": " + cell + " " + outOfRange);
             }
         }
     }

@@ -26,11 +26,16 @@ namespace hl {
 // How a column's cells must read; content validation checks every row against it.
 enum class ColumnKind { Text, Int, Float, Bool };
 
+// What a number column's values must be to make sense in play (a health, a time, a chance).
+enum class NumberRange { Any, AboveZero, NotBelowZero, AtLeastOne, Share };
+
 struct ColumnSpec {
     const char* name;
     ColumnKind kind = ColumnKind::Text;
     // Extra rule for the cell text (an enumeration name, a list grammar); nullptr for none.
     bool (*check)(std::string_view cell) = nullptr;
+    // For Int and Float columns: the range every value is held to (Share: within 0..1).
+    NumberRange range = NumberRange::Any;
 };
 
 class IData {

@@ -4,6 +4,7 @@
 #include "data/PropItemData.h"
 #include "data/ZombieItemData.h"
 #include "platform/engine/Log.h"
+#include "streaming/ItemOtherInfo.h"
 
 namespace hl {
 
@@ -137,6 +138,23 @@ bool ParseCommonFields(const std::vector<std::string>& fields, size_t positionFi
     // Other info is kept exactly as written, even when empty; applying an empty text does nothing.
     const size_t otherField = scaleField + 1;
     if (fields.size() > otherField) out.otherInfo = fields[otherField];
+    // A timing the obstacle cannot use is reported here, once for its row, and left out: the obstacle
+    // keeps its template's timing.
+    if (out.otherInfo && !out.otherInfo->empty() && ItemOtherInfo::TemplateReadsOtherInfo(out.prefabName)) {
+        int id = 0;
+        float delay = 0.0f;
+        float use = 0.0f;
+        const char* broken = nullptr;
+        if (!ItemOtherInfo::ParseTiming(*out.otherInfo, id, delay, use))
+            broken = "is not <id>&<delay>&<rise time>";
+        else if (delay < 0.0f || use < 0.0f)
+            broken = "has a time below 0";
+        if (broken) {
+            report.Fail(entry, fmt::format("field {}: other info \"{}\" {}; the template's timing is kept", otherField,
+                                           *out.otherInfo, broken));
+            out.otherInfo.reset();
+        }
+    }
     // Most likely a "^" too many or a field in the wrong place; what is there is used, the rest reported.
     if (fields.size() > otherField + 1) {
         const size_t extra = fields.size() - otherField - 1;

@@ -8,7 +8,9 @@
 // "Data/ZombieGroupData row 1002, column Content") and the entry that broke, and is left out; what
 // parsed is returned. Left out: an entry that does not parse, a zero rotation, a scale not above 0 on
 // every axis, a road length not above 0, a section entry id below 0. Reported but kept: a wave wait below 0
-// (taken as 0) and fields after an entry's last (not read). A rotation not of unit length is normalised.
+// (taken as 0), fields after an entry's last (not read), and a knife or nail timing in the other info that
+// is not numbers or has a time below 0 (the other info is left out). A rotation not of unit length is
+// normalised.
 // The streaming caches parse each content once, so each problem is logged once per run of the process. `ok`, when given, is cleared on any problem; `problems`, when given, also receives
 // each logged line (content validation collects them).
 #include "data/PropItemStru.h"

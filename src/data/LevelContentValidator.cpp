@@ -15,8 +15,14 @@
 #include "data/ZombieGroupData.h"
 #include "data/ZombieItemData.h"
 #include "data/ZombieRoadData.h"
+#include "platform/engine/TemplateRootCarries.h"
 #include "platform/engine/Templates.h"
+#include "combat/ItemBase.h"
+#include "combat/ZombieObs.h"
+#include "streaming/Road.h"
+#include "streaming/RoadGroup.h"
 
+#include <optional>
 #include <unordered_set>
 
 namespace hl {
@@ -63,7 +69,13 @@ void CheckIdList(const IData& levels, const RowSet& target, const char* what,
     }
 }
 
-void CheckTemplates(const IData& table, std::vector<std::string>& problems) {
+// What the game needs the template of a row to be: the component it looks for, and how to say so.
+struct TemplateRole {
+    std::optional<bool> (*carries)(const std::string&);
+    const char* lacking;
+};
+
+void CheckTemplates(const IData& table, const TemplateRole& role, std::vector<std::string>& problems) {
     for (const std::string& id : table.GetRowIds()) {
         const std::string name = table.GetProperty("PrefableName", id);
         if (name.empty()) {
@@ -71,6 +83,8 @@ void CheckTemplates(const IData& table, std::vector<std::string>& problems) {
         } else if (!Templates::Has(name)) {
             problems.push_back(WhereInLevel(table, id, "PrefableName") + ": template \"" + name +
                                "\" does not exist");
+        } else if (role.carries(name) == false) {
+            problems.push_back(WhereInLevel(table, id, "PrefableName") + ": template \"" + name + "\" " + role.lacking);
         }
     }
 }
@@ -133,22 +147,23 @@ void CheckRoadGroups(const RoadGroupData& table, std::vector<std::string>& probl
         if (!road) continue;
         if (!Templates::Has(road->prefabName)) {
             problems.push_back(where + ": template \"" + road->prefabName + "\" does not exist");
+        } else if (TemplateRootCarries<RoadGroup>(road->prefabName) == false) {
+            problems.push_back(where + ": template \"" + road->prefabName +
+                               "\" carries no RoadGroup, so the section has no road to stand on");
         }
     }
 }
 
 void CheckZombieGroups(const ZombieGroupData& table, std::vector<std::string>& problems) {
-    for (const std::string& id : table.GetRowIds()) {
-        const std::string where = WhereInLevel(table, id, "Content");
-        LevelContentParser::ZombieGroup(table.GetProperty("Content", id), where, nullptr, &problems);
-    }
+    for (const std::string& id : table.GetRowIds())
+        LevelContentParser::ZombieGroup(table.GetProperty("Content", id), WhereInLevel(table, id, "Content"), nullptr,
+                                        &problems);
 }
 
 void CheckPropGroups(const PropGroupData& table, std::vector<std::string>& problems) {
-    for (const std::string& id : table.GetRowIds()) {
+    for (const std::string& id : table.GetRowIds())
         LevelContentParser::PropList(table.GetProperty("Content", id), WhereInLevel(table, id, "Content"), nullptr,
                                      &problems);
-    }
 }
 
 void CheckLevelRewards(const LevelData& levels, const RowSet& rewards, std::vector<std::string>& problems) {
@@ -189,6 +204,23 @@ void CheckBossRows(const BossDescData& table, std::vector<std::string>& problems
             problems.push_back(table.GetFileName() + " row " + idText +
                                ": not the ZombieType value of a boss");
         }
+    }
+}
+
+// Every boss kind an enemy row names has its description, which its arrival dialog shows.
+void CheckBossDescriptions(const ZombieItemData& enemies, const BossDescData& bosses,
+                           std::vector<std::string>& problems) {
+    const RowSet described(bosses);
+    std::unordered_set<int> reported;
+    for (const std::string& id : enemies.GetRowIds()) {
+        const std::string kind = enemies.GetProperty("MonType", id);
+        const auto type = ZombieTypeFromName(kind);
+        if (!type || !IsBossType(*type)) continue;  // an unknown kind is the column check's
+        const int value = static_cast<int>(*type);
+        if (described.Has(value) || !reported.insert(value).second) continue;
+        problems.push_back(WhereInLevel(enemies, id, "MonType") + ": the boss " + kind + " has no row " +
+                           std::to_string(value) + " in " + bosses.GetFileName() +
+                           "; its arrival dialog would have no text");
     }
 }
 
@@ -251,9 +283,15 @@ void LevelContentValidator::Validate(std::vector<std::string>& problems) {
         CheckIdList(levelRoads, RowSet(sections), "section", problems);
     if (zombieRoads.IsLoaded() && pieces.IsLoaded())
         CheckIdList(zombieRoads, RowSet(pieces), "road piece", problems);
-    if (pieces.IsLoaded()) CheckTemplates(pieces, problems);
-    if (propItems.IsLoaded()) CheckTemplates(propItems, problems);
-    if (zombieItems.IsLoaded()) CheckTemplates(zombieItems, problems);
+    if (pieces.IsLoaded())
+        CheckTemplates(pieces, {TemplateRootCarries<Road>, "carries no Road, so it cannot be laid as a road piece"},
+                       problems);
+    if (propItems.IsLoaded())
+        CheckTemplates(propItems, {TemplateRootCarries<ItemBase>, "carries no pickup or obstacle, so it cannot be placed"},
+                       problems);
+    if (zombieItems.IsLoaded())
+        CheckTemplates(zombieItems, {TemplateRootCarries<ZombieObs>, "carries no ZombieObs, so it cannot be spawned as an enemy"},
+                       problems);
     if (sections.IsLoaded() && roadGroups.IsLoaded() && zombieGroups.IsLoaded() && propGroups.IsLoaded()) {
         const RowSet roads(roadGroups);
         const RowSet zombies(zombieGroups);
@@ -265,6 +303,7 @@ void LevelContentValidator::Validate(std::vector<std::string>& problems) {
     if (propGroups.IsLoaded() && propItems.IsLoaded()) CheckPropGroups(propGroups, problems);
     if (levels.IsLoaded() && rewards.IsLoaded()) CheckLevelRewards(levels, RowSet(rewards), problems);
     if (bosses.IsLoaded()) CheckBossRows(bosses, problems);
+    if (bosses.IsLoaded() && zombieItems.IsLoaded()) CheckBossDescriptions(zombieItems, bosses, problems);
     if (zombieItems.IsLoaded() && rewards.IsLoaded() && propItems.IsLoaded())
         CheckDropLists(zombieItems, rewards, propItems, problems);
 }

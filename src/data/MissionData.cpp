@@ -32,4 +32,13 @@ std::span<const ColumnSpec> MissionData::Columns() const {
     return kMissionColumns;
 }
 
+void MissionData::Validate(std::vector<std::string>& problems) const {
+    IData::Validate(problems);
+    // The level information screen puts the mission's target where "N" stands.
+    for (const std::string& id : GetRowIds()) {
+        if (GetProperty("Desc", id).find('N') == std::string::npos)
+            problems.push_back(GetFileName() + " row " + id + ", column Desc: no \"N\" where the target goes");
+    }
+}
+
 }  // namespace hl

@@ -24,6 +24,8 @@ class MissionData : public TableBase<MissionData> {
     bool HasMission(int Id) const { return FindCell("MissionType", Id) != nullptr; }
 
     std::span<const ColumnSpec> Columns() const override;
+    // Besides the columns: every level-information text holds the "N" its target replaces.
+    void Validate(std::vector<std::string>& problems) const override;
 };
 
 }  // namespace hl

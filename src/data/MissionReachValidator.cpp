@@ -218,7 +218,12 @@ void MissionReachValidator::Validate(std::vector<std::string>& problems) {
                                    " mission; only the first of a kind is followed in the run");
                 continue;
             }
+            const size_t before = problems.size();
             CheckMission(where, missionId, *type, (*nums)[i], content, problems);
+            // The first mission is the level's goal: out of reach, the run can only end in a loss.
+            if (i == 0)
+                for (size_t k = before; k < problems.size(); ++k)
+                    problems[k] += "; it is the level's first mission, so the level cannot be won";
         }
     }
 }

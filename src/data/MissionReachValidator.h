@@ -3,9 +3,10 @@
 // once: their enemies (and which of them are bosses), their badges and their road length are summed, and
 // each mission's target is held against them: a kill target not above the enemies, a boss mission only
 // where a boss spawns, a badge target not above the badges, a distance not beyond the road, a health
-// share between 0 and 1. Two missions of one kind are refused too, as the mission box follows only the
-// first of a kind. A boss sits in its level's last section: once it arrives only the last section spawns,
-// so a boss earlier would leave the sections after it empty and the level without an end.
+// share between 0 and 1. A first mission out of reach is named as a level that cannot be won, since
+// completing it is what wins. Two missions of one kind are refused too, as the mission box follows only
+// the first of a kind. A boss sits in its level's last section: once it arrives only the last section
+// spawns, so a boss earlier would leave the sections after it empty and the level without an end.
 // Campaign coverage: levels 1 to kCampaignLevels have their LevelData, LevelRoadData and ZombieRoadData
 // rows and the endless level its two road rows.
 #include <string>

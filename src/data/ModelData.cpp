@@ -1,6 +1,7 @@
 #include "data/ModelData.h"
 
 #include "data/IDTool.h"
+#include "platform/engine/Templates.h"
 
 #include <unordered_set>
 
@@ -18,22 +19,22 @@ const ColumnSpec kModelColumns[] = {
     {"ZorvanSound"},
     {"ZorvanShowSound"},
     {"UpgradeCostType", ColumnKind::Text, IsModelCurrencyName},
-    {"UpgradeCostCount", ColumnKind::Int},
+    {"UpgradeCostCount", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
     {"PlayerIcon"},
     {"RoleIcon"},
-    {"HP", ColumnKind::Float},
-    {"Speed", ColumnKind::Float},
-    {"ViolentTime", ColumnKind::Float},
-    {"MaxLevel", ColumnKind::Int},
-    {"MidLevel", ColumnKind::Int},
+    {"HP", ColumnKind::Float, nullptr, NumberRange::AboveZero},
+    {"Speed", ColumnKind::Float, nullptr, NumberRange::AboveZero},
+    {"ViolentTime", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
+    {"MaxLevel", ColumnKind::Int, nullptr, NumberRange::AtLeastOne},
+    {"MidLevel", ColumnKind::Int, nullptr, NumberRange::AtLeastOne},
     {"MidLevelSkill"},
     {"MidLevelSkillDesc"},
     {"MidLevelSkillIcon"},
-    {"MidLevelSkillValue", ColumnKind::Float},
+    {"MidLevelSkillValue", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
     {"MaxLevelSkill"},
     {"MaxLevelSkillDesc"},
     {"MaxLevelSkillIcon"},
-    {"MaxLevelSkillValue", ColumnKind::Float},
+    {"MaxLevelSkillValue", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
     {"IsUse", ColumnKind::Bool},
 };
 
@@ -94,6 +95,13 @@ void ModelData::Validate(std::vector<std::string>& problems) const {
             midLevel > maxLevel) {
             problems.push_back(file + " row " + idText + ", column MidLevel: above MaxLevel");
         }
+        // The hero is built from this template when the run starts.
+        const std::string prefab = GetProperty("PrefabName", idText);
+        if (prefab.empty())
+            problems.push_back(file + " row " + idText + ", column PrefabName: no template named");
+        else if (!Templates::Has(prefab))
+            problems.push_back(file + " row " + idText + ", column PrefabName: template \"" + prefab +
+                               "\" does not exist");
         const std::string previous = std::to_string(id - 1);
         if (level <= 1 || !present.contains(previous)) continue;
         for (const char* column : {"HP", "Speed", "ViolentTime"}) {

@@ -46,7 +46,7 @@ class ModelData : public TableBase<ModelData> {
 
     std::span<const ColumnSpec> Columns() const override;
     // Besides the columns: every type has its 20 rows, levels within 1..MaxLevel, MidLevel below MaxLevel,
-    // health, speed and violent time never falling from one level to the next.
+    // health, speed and violent time never falling from one level to the next, every hero template there.
     void Validate(std::vector<std::string>& problems) const override;
 };
 

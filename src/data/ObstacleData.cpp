@@ -11,7 +11,7 @@ namespace {
 
 const ColumnSpec kObstacleColumns[] = {
     {"EditName"},
-    {"Damage", ColumnKind::Float},
+    {"Damage", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
 };
 
 // The obstacle component on a template's root object, or "" when it has none.

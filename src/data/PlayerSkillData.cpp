@@ -11,9 +11,9 @@ bool IsItemTypeName(std::string_view cell) {
 const ColumnSpec kPlayerSkillColumns[] = {
     {"ItemType", ColumnKind::Text, IsItemTypeName},
     {"CostType", ColumnKind::Text, IsItemTypeName},
-    {"CostCount", ColumnKind::Int},
+    {"CostCount", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
     {"TypeName"},
-    {"SkillTime", ColumnKind::Float},
+    {"SkillTime", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
 };
 
 }  // namespace

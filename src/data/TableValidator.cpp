@@ -4,8 +4,10 @@
 #include "combat/WeaponData.h"
 #include "core/RunSettings.h"
 #include "frontend/HubTemplateValidator.h"
+#include "progress/DefaultSaveValidator.h"
 
 #include "data/AchievementData.h"
+#include "data/AssetNameValidator.h"
 #include "data/BossDescData.h"
 #include "data/GuideDescData.h"
 #include "data/DailyMissionData.h"
@@ -80,10 +82,13 @@ bool ValidateTables(std::vector<std::string>& problems) {
     LevelContentValidator::Validate(problems);
     MissionContentValidator::Validate(problems);
     MissionReachValidator::Validate(problems);
-    // The run-end settings document.
+    // The run-end settings document and the new player's starting data.
     RunSettings::Validate(problems);
+    DefaultSaveValidator::Validate(problems);
     PickupTemplateValidator::Validate(problems);
     HubTemplateValidator::Validate(problems);
+    // Art and sound names of the tables and templates, and the sounds' recipes.
+    AssetNameValidator::Validate(problems);
     return problems.size() == before;
 }
 

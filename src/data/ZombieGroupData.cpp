@@ -6,7 +6,7 @@ namespace {
 
 const ColumnSpec kZombieGroupColumns[] = {
     {"Content"},
-    {"DeltaTime", ColumnKind::Float},
+    {"DeltaTime", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
     {"Note"},
 };
 

@@ -24,24 +24,24 @@ const ColumnSpec kZombieItemColumns[] = {
     {"ItemId"},
     {"EditName"},
     {"PrefableName"},
-    {"MonLv", ColumnKind::Int},
+    {"MonLv", ColumnKind::Int, nullptr, NumberRange::AtLeastOne},
     {"MonType", ColumnKind::Text, IsZombieTypeName},
-    {"HP", ColumnKind::Float},
-    {"Damage", ColumnKind::Float},
-    {"CoolTime", ColumnKind::Float},
-    {"MoveSpeed", ColumnKind::Float},
-    {"AddMp", ColumnKind::Int},
-    {"AddCoin", ColumnKind::Int},
-    {"AddJewel", ColumnKind::Int},
-    {"AddScore", ColumnKind::Int},
-    {"AddCoinRate", ColumnKind::Float},
-    {"AddJewelRate", ColumnKind::Float},
+    {"HP", ColumnKind::Float, nullptr, NumberRange::AboveZero},
+    {"Damage", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
+    {"CoolTime", ColumnKind::Float, nullptr, NumberRange::AboveZero},
+    {"MoveSpeed", ColumnKind::Float, nullptr, NumberRange::NotBelowZero},
+    {"AddMp", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
+    {"AddCoin", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
+    {"AddJewel", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
+    {"AddScore", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
+    {"AddCoinRate", ColumnKind::Float, nullptr, NumberRange::Share},
+    {"AddJewelRate", ColumnKind::Float, nullptr, NumberRange::Share},
     {"DropFruitArr", ColumnKind::Text, IsZombieIdList},
     {"DropFruitRateArr", ColumnKind::Text, IsRateList},
     {"DropPropArr", ColumnKind::Text, IsZombieIdList},
     {"DropPropRateArr", ColumnKind::Text, IsRateList},
-    {"FlyBombDamagePercent", ColumnKind::Float},
-    {"AttackRange", ColumnKind::Float},
+    {"FlyBombDamagePercent", ColumnKind::Float, nullptr, NumberRange::Share},
+    {"AttackRange", ColumnKind::Float, nullptr, NumberRange::AboveZero},
 };
 
 size_t ZombiePieceCount(const std::string& cell) {
@@ -59,6 +59,14 @@ void ZombieItemData::Validate(std::vector<std::string>& problems) const {
     const std::pair<const char*, const char*> lists[] = {{"DropFruitArr", "DropFruitRateArr"},
                                                          {"DropPropArr", "DropPropRateArr"}};
     for (const std::string& id : GetRowIds()) {
+        for (const auto& [ids, rates] : lists) {
+            for (const std::string& piece : ConvertTool::Split(GetProperty(rates, id), '|')) {
+                float rate = 0.0f;
+                if (ConvertTool::TryParse(piece, rate) && (rate < 0.0f || rate > 1.0f))
+                    problems.push_back(GetFileName() + " row " + id + ", column " + rates + ": the chance " + piece +
+                                       " is not within 0..1");
+            }
+        }
         for (const auto& [ids, rates] : lists) {
             const size_t idCount = ZombiePieceCount(GetProperty(ids, id));
             const size_t rateCount = ZombiePieceCount(GetProperty(rates, id));

@@ -35,7 +35,8 @@ class ZombieItemData : public TableBase<ZombieItemData> {
     float GetFlyBombDamagePercent(int Id) const { return GetFloat("FlyBombDamagePercent", Id); }
     float GetAttackRange(int Id) const { return GetFloat("AttackRange", Id); }
     std::span<const ColumnSpec> Columns() const override;
-    // Besides the columns: each drop id list is as long as its rate list.
+    // Besides the columns: each drop id list is as long as its rate list, every chance and share within
+    // 0..1, health, cool-down and reach above 0, damage, speed and gains not below 0.
     void Validate(std::vector<std::string>& problems) const override;
 };
 

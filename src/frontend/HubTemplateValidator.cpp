@@ -37,6 +37,17 @@ bool HasComponent(const Json& node, const std::string& type) {
 
 void HubTemplateValidator::Validate(std::vector<std::string>& problems) {
     ValidateHub(Templates::Find("MainInterface"), problems);
+    // The hero unlock dialog puts the hero's name where "NameStr" stands.
+    if (const Json* unlock = Templates::Find("ZorvanZhaohuan"); unlock && unlock->contains("components") &&
+                                                                 (*unlock)["components"].is_array()) {
+        for (const Json& c : (*unlock)["components"]) {
+            if (!c.is_object() || c.value("type", std::string()) != "ZorvanZhaohuanControllor") continue;
+            auto text = c.find("descTextStr");
+            if (text != c.end() && text->is_string() && text->get<std::string>().find("NameStr") == std::string::npos)
+                problems.push_back("template ZorvanZhaohuan [ZorvanZhaohuanControllor] field "
+                                   "'descTextStr': no \"NameStr\" where the hero's name goes");
+        }
+    }
     ModelData table;  // a fresh read of the file, as the table check does
     if (!table.IsLoaded()) return;  // reported by the table check
     const int types = table.GetUseModelDataCount();

@@ -1,7 +1,8 @@
 #pragma once
 // The main hub's content check, run by ValidateTables with the other content checks: the template
 // "MainInterface" exists and holds every part the hub drives (each by name, with its component), and
-// every hero in use has its portrait sprite.
+// every hero in use has its portrait sprite, and the hero unlock dialog's text has the "NameStr" its
+// hero's name replaces.
 #include <nlohmann/json.hpp>
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Pool.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Templates.h"
 #include "platform/render/Camera.h"
 #include "platform/render/UiCanvas.h"
 #include "platform/tween/Tweens.h"
@@ -54,6 +55,25 @@ std::set<int> PlayableLevels() {
         if (ec == std::errc() && end == id.data() + id.size()) out.insert(v);
     }
     return out;
+}
+
+// The size of the area a level button answers presses in: the first UiTouchable of the button template.
+std::optional<glm::vec2> LevelButtonTouchSize(const Templates::Json& node) {
+    if (!node.is_object()) return std::nullopt;
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+        for (const Templates::Json& c : *comps) {
+            if (!c.is_object() || c.value("type", std::string()) != "UiTouchable") continue;
+            auto size = c.find("size");
+            if (size != c.end() && size->is_array() && size->size() == 2 && (*size)[0].is_number() &&
+                (*size)[1].is_number())
+                return glm::vec2((*size)[0].get<float>(), (*size)[1].get<float>());
+        }
+    }
+    if (auto kids = node.find("children"); kids != node.end() && kids->is_array()) {
+        for (const Templates::Json& child : *kids)
+            if (auto found = LevelButtonTouchSize(child)) return found;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -116,7 +136,21 @@ void LevelSelectControllor::Validate(std::vector<std::string>& problems) {
         Report(&problems, std::string(kPositionsFile) + ": missing or empty; the level map has no buttons");
         return;
     }
-    ParsePositions(text, &problems);
+    const auto positions = ParsePositions(text, &problems);
+    // Two buttons whose press areas overlap: a press there opens only one of the two levels.
+    const Templates::Json* button = Templates::Find("LevelItem");
+    const auto touch = button ? LevelButtonTouchSize(*button) : std::nullopt;
+    if (!touch) return;  // the template check reports a missing button
+    for (int i = 0; i < kMapLevels; ++i) {
+        for (int j = i + 1; j < kMapLevels; ++j) {
+            if (!positions[i] || !positions[j]) continue;
+            const glm::vec3 d = glm::abs(*positions[i] - *positions[j]);
+            if (d.x < touch->x && d.y < touch->y)
+                problems.push_back(std::string(kPositionsFile) + ": \"level" + std::to_string(i) + "\" and \"level" +
+                                   std::to_string(j) + "\": the buttons of levels " + std::to_string(i + 1) + " and " +
+                                   std::to_string(j + 1) + " overlap; a press there opens only one");
+        }
+    }
 }
 
 LevelSelectItem::Style LevelSelectControllor::StyleFor(int index, int challengeLevel, const std::vector<int>& stars,

@@ -42,7 +42,8 @@ class LevelSelectControllor : public UIBoxBase {
     // key and, when given, listed in `problems`.
     static std::vector<std::optional<glm::vec3>> ParsePositions(const std::string& text,
                                                                 std::vector<std::string>* problems = nullptr);
-    // Content validation of the shipped map document.
+    // Content validation of the shipped map document: every level's position, and no two buttons
+    // whose press areas (the button template's) overlap.
     static void Validate(std::vector<std::string>& problems);
     // The look of the button of 0-based `index`. `playable`: the level exists in the level table.
     static LevelSelectItem::Style StyleFor(int index, int challengeLevel, const std::vector<int>& stars,

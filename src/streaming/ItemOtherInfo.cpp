@@ -5,6 +5,7 @@
 #include "data/ConvertTool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
 
 #include <string_view>
 
@@ -28,25 +29,46 @@ bool FirstThreeParts(std::string_view info, std::string_view (&parts)[3]) {
     return true;
 }
 
-template <typename Obstacle>
-void ApplyTiming(Obstacle* obstacle, const std::string& info) {
+}  // namespace
+
+bool ItemOtherInfo::ParseTiming(std::string_view info, int& id, float& delay, float& use) {
     std::string_view parts[3];
-    if (!FirstThreeParts(info, parts)) return;
-    int id = 0;
-    float delay = 0.0f;
-    float use = 0.0f;
-    if (!ConvertTool::TryParse(parts[0], id) || !ConvertTool::TryParse(parts[1], delay) ||
-        !ConvertTool::TryParse(parts[2], use)) {
-        Log::Error("Data Error: other info \"{}\" of {}: expected <id>&<delay>&<rise time>; left as it was",
-                   info, obstacle->gameObject()->name);
-        return;
-    }
-    obstacle->id = id;
-    obstacle->moveDelayTime = delay;
-    obstacle->moveUseTime = use;
+    if (!FirstThreeParts(info, parts)) return true;
+    int readId = 0;
+    float readDelay = 0.0f;
+    float readUse = 0.0f;
+    if (!ConvertTool::TryParse(parts[0], readId) || !ConvertTool::TryParse(parts[1], readDelay) ||
+        !ConvertTool::TryParse(parts[2], readUse))
+        return false;
+    id = readId;
+    delay = readDelay;
+    use = readUse;
+    return true;
 }
 
-}  // namespace
+bool ItemOtherInfo::TemplateReadsOtherInfo(const std::string& templateName) {
+    const Templates::Json* tree = Templates::Find(templateName);
+    if (!tree || !tree->is_object()) return false;
+    auto comps = tree->find("components");
+    if (comps == tree->end() || !comps->is_array()) return false;
+    for (const Templates::Json& c : *comps) {
+        if (!c.is_object()) continue;
+        const std::string type = c.value("type", std::string());
+        if (type == "KnifeObs" || type == "NailObs") return true;
+    }
+    return false;
+}
+
+template <typename Obstacle>
+void ItemOtherInfo::ApplyTiming(Obstacle* obstacle, const std::string& info) const {
+    if (ParseTiming(info, obstacle->id, obstacle->moveDelayTime, obstacle->moveUseTime)) return;
+    // Every placement of a broken text would say the same: once per text is enough.
+    if (reported_.find(info) != reported_.end()) return;
+    reported_.insert(info);
+    Log::Error("Data Error: other info \"{}\" of {}: expected <id>&<delay>&<rise time>; left as it was (logged once "
+               "for this text)",
+               info, obstacle->gameObject()->name);
+}
 
 void ItemOtherInfo::SetOtherInfoOfTrans(GameObject* item, const std::optional<std::string>& info) const {
     if (info) SetOtherInfoOfTrans(item, *info);

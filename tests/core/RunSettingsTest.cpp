@@ -31,6 +31,7 @@ TEST(RunSettings, ABrokenValueIsNamedAndKeepsItsDefault) {
         {R"({"RebornCost": {"CostType": "Gold", "Count": 5}})", "RebornCost.CostType"},
         {R"({"RebornCost": {"CostType": "Coin", "Count": 0}})", "RebornCost.Count"},
         {R"({"RebornTexts": {"Button": ""}})", "RebornTexts.Button"},
+        {R"({"RebornTexts": {"NameLine": "英雄倒下了！"}})", "RebornTexts.NameLine: no \"NameStr\""},
         {R"({"Strength": {"JewelPrice": 2.5, "Count": 5}})", "Strength.JewelPrice"},
         {R"({"Shop": {"Item": "Coin"}})", "Shop"},
         {R"({"Shop": [{"Item": "Sword", "Count": 1, "JewelPrice": 5}]})", "Shop[0].Item"},

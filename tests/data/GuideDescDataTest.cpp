@@ -46,9 +46,14 @@ TEST(GuideDescData, ABrokenRowIsNamedAndReadsAsNull) {
     table.Validate(problems);
     for (const char* line : {"row 2, column UIGuideType", "row 2, column DirectionType", "row 2, column Position",
                              "row 3, column IsUse", "row 3, column Position",
-                             "row 3, column UIGuideType: a \"Finger\" step names no step"})
+                             "row 3, column UIGuideType: a \"Finger\" step names no step",
+                             // Only three of the first run's steps are there.
+                             "Data/GuideDescData row 4: missing; the first run's tutorial has 9 steps",
+                             "Data/GuideDescData row 9: missing"})
         EXPECT_TRUE(Mentions(problems, line)) << line << "\nin:\n" << Join(problems);
     EXPECT_FALSE(Mentions(problems, "row 1,"));
+    EXPECT_FALSE(Mentions(problems, "row 1:"));
+    EXPECT_FALSE(Mentions(problems, "row 10:"));
 }
 
 }  // namespace

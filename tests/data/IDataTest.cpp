@@ -199,5 +199,52 @@ TEST(IDataTest, TypedReadsOfBadCellsLogOnceAndGiveZero) {
     EXPECT_TRUE(capture.Contains(Log::Level::Error, "Data/ProbeTable row 99, column HP: no such cell"));
 }
 
+// A table whose number columns each hold one range, over the cells the test writes.
+class RangedTable : public IData {
+  public:
+    std::span<const ColumnSpec> Columns() const override {
+        static const ColumnSpec columns[] = {
+            {"Count", ColumnKind::Int, nullptr, NumberRange::AtLeastOne},
+            {"Health", ColumnKind::Float, nullptr, NumberRange::AboveZero},
+            {"Gain", ColumnKind::Int, nullptr, NumberRange::NotBelowZero},
+            {"Chance", ColumnKind::Float, nullptr, NumberRange::Share},
+            {"Offset", ColumnKind::Float},
+        };
+        return columns;
+    }
+};
+
+TEST(IDataTest, NumberColumnsAreHeldToTheirRangeAtTheEdges) {
+    struct Case {
+        const char* row;
+        const char* problem;  // nullptr: the row passes
+    };
+    // Row 1 sits on every lower edge that is allowed, row 2 on the upper ones; each other row steps over one.
+    const Case cases[] = {
+        {"1,1,0.001,0,0,-50", nullptr},
+        {"2,9999,9999,9999,1,50", nullptr},
+        {"3,0,1,0,0,0", "row 3, column Count: 0 must be at least 1"},
+        {"4,1,0,0,0,0", "row 4, column Health: 0 must be above 0"},
+        {"5,1,1,-1,0,0", "row 5, column Gain: -1 must not be below 0"},
+        {"6,1,1,0,1.01,0", "row 6, column Chance: 1.01 must be within 0..1"},
+        {"7,1,1,0,-0.1,0", "row 7, column Chance: -0.1 must be within 0..1"},
+        {"8,x,1,0,0,0", "row 8, column Count: \"x\" is not valid (an int)"},
+    };
+    std::string text = "ID,Count,Health,Gain,Chance,Offset\r\n";
+    for (const Case& c : cases)
+        text += std::string(c.row) + "\r\n";
+    RangedTable table;
+    ASSERT_TRUE(table.InitDataFromText(text, "Data/RangedTable"));
+    std::vector<std::string> problems;
+    table.CheckColumns(problems);
+    for (const Case& c : cases) {
+        if (c.problem) {
+            EXPECT_TRUE(test::Mentions(problems, c.problem)) << c.problem << "\nin:\n" << test::Join(problems);
+        }
+    }
+    // One line per broken cell, and a cell that is no number is not held to the range as well.
+    EXPECT_EQ(problems.size(), 6u) << test::Join(problems);
+}
+
 }  // namespace
 }  // namespace hl

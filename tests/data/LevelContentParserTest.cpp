@@ -4,6 +4,7 @@
 #include "data/ScopedAssetsRoot.h"
 #include "data/ZombieItemData.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,16 @@ namespace hl {
 namespace {
 
 // Enemy 1 is "Zombie_A", enemy 2 "Zombie_Missing", there is no enemy 3; prop 1 is "Coin_A", prop 2 has no
-// template.
+// template, prop 3 is "Knife_A", there is no prop 9.
 class LevelContentParserTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        Templates::Clear();
         ZombieItemData::ResetInstance();
         PropItemData::ResetInstance();
     }
     void TearDown() override {
+        Templates::Clear();
         ZombieItemData::ResetInstance();
         PropItemData::ResetInstance();
     }
@@ -229,8 +232,8 @@ TEST_F(LevelContentParserTest, BrokenPropEntriesAreSkipped) {
     Log::Capture log;
     bool ok = true;
     std::vector<std::string> problems;
-    // Three fields; prop 2 without a template; no prop 3; an empty piece; a bad rotation.
-    auto props = LevelContentParser::PropList("1^^0*0*0|2^^0*0*0^|3^^0*0*0^||1^^0*0*0^x|1^^4*0*0^", "p", &ok,
+    // Three fields; prop 2 without a template; no prop 9; an empty piece; a bad rotation.
+    auto props = LevelContentParser::PropList("1^^0*0*0|2^^0*0*0^|9^^0*0*0^||1^^0*0*0^x|1^^4*0*0^", "p", &ok,
                                               &problems);
     EXPECT_FALSE(ok);
     ASSERT_EQ(props.size(), 1u);
@@ -259,6 +262,12 @@ TEST_F(LevelContentParserTest, ChecksBeyondTheGrammar) {
         {Kind::Props, "1^^0*0*0^0*0*0*0", "field 3: \"0*0*0*0\" is a zero rotation", 0},
         {Kind::Props, "1^^0*0*0^^-2*1*1", "field 4: \"-2*1*1\" is not a scale above 0", 0},
         {Kind::Props, "1^^0*0*0^^^^x^y", "2 fields after the last (other info, field 5) not read", 1},
+        // A knife reads its timing from the other info; a coin ignores whatever is written there.
+        {Kind::Props, "3^^0*0*0^^^7&1.5&0.5", nullptr, 1},
+        {Kind::Props, "3^^0*0*0^^^7&1.5", nullptr, 1},  // too few parts: nothing is read
+        {Kind::Props, "3^^0*0*0^^^x&1&2", "field 5: other info \"x&1&2\" is not <id>&<delay>&<rise time>", 1},
+        {Kind::Props, "3^^0*0*0^^^7&1&-2", "field 5: other info \"7&1&-2\" has a time below 0", 1},
+        {Kind::Props, "1^^0*0*0^^^x&1&2", nullptr, 1},
         {Kind::Section, "RoadGroup:-1", "entry \"RoadGroup:-1\": the id -1 is below 0", 0},
         {Kind::Section, "RoadGroup:0", nullptr, 1},
         {Kind::Road, "RoadGroup_A:0", "the length 0 is not above 0", 0},
@@ -297,6 +306,12 @@ TEST_F(LevelContentParserTest, ChecksBeyondTheGrammar) {
     auto doubled = LevelContentParser::PropList("1^^0*0*0^0*0*0*2", source);
     ASSERT_EQ(doubled.size(), 1u);
     ExpectNear(doubled[0].rotation, kIdentity);
+    // A knife's broken timing is left out, so the knife keeps its template's; a good one is kept.
+    Log::Capture knifeLog;
+    auto knives = LevelContentParser::PropList("3^^0*0*0^^^x&1&2|3^^1*0*0^^^7&1.5&0.5", source);
+    ASSERT_EQ(knives.size(), 2u);
+    EXPECT_FALSE(knives[0].otherInfo.has_value());
+    EXPECT_EQ(knives[1].otherInfo, std::optional<std::string>("7&1.5&0.5"));
     auto early = LevelContentParser::ZombieGroup("-1:1^^0*0*0^PlayerPosition^", source);
     ASSERT_EQ(early.size(), 1u);
     EXPECT_FLOAT_EQ(early[0].waitTime, 0.0f);

@@ -1,5 +1,6 @@
 #include "data/LevelContentValidator.h"
 
+#include "app/ComponentTypes.h"
 #include "data/PropItemData.h"
 #include "data/ScopedAssetsRoot.h"
 #include "data/TableValidator.h"
@@ -23,7 +24,10 @@ using test::Mentions;
 // The fixture's level tables and templates: every first row is sound, the others each show a fault.
 class LevelContentValidatorTest : public ::testing::Test {
   protected:
-    void SetUp() override { Forget(); }
+    void SetUp() override {
+        Forget();
+        RegisterComponentTypes();  // what each template's components are
+    }
     void TearDown() override { Forget(); }
     static void Forget() {
         Templates::Clear();
@@ -78,17 +82,38 @@ TEST_F(LevelContentValidatorTest, NamesTableRowColumnAndEntryOfEveryFault) {
         "Data/ZombieItemData row 30, column DropPropArr: pickup 7 is not a row of Data/PropItemData",
         "Data/RewardData row 10, column IconName: fruit dropped by Data/ZombieItemData row 30 has no template "
         "\"banana_missing\"",
+        // The knife, second entry of its row; the coin before it does not read a timing.
+        "Data/PropGroupData row 6, column Content: entry \"3^^0*0*0^^^x&1&2\": field 5: other info \"x&1&2\" is "
+        "not <id>&<delay>&<rise time>; the template's timing is kept",
+        "Data/PropGroupData row 7, column Content: entry \"3^^0*0*0^^^7&-1&0.5\": field 5: other info "
+        "\"7&-1&0.5\" has a time below 0",
+        "Data/ZombieItemData row 33, column MonType: the boss grelkBoss has no row 8 in Data/BossDescData",
+        // Templates that are not what their table needs.
+        "Data/EnvironmentItemData row 2, column PrefableName: template \"Sign_A\" carries no Road",
+        "Data/PropItemData row 4, column PrefableName: template \"Road_A\" carries no pickup or obstacle",
+        "Data/ZombieItemData row 34, column PrefableName: template \"Coin_A\" carries no ZombieObs",
+        "Data/RoadGroupData row 4, column Content: template \"Road_A\" carries no RoadGroup",
+        // Numbers out of their range.
+        "Data/ZombieItemData row 31, column HP: 0 must be above 0",
+        "Data/ZombieItemData row 31, column MoveSpeed: -1.2 must not be below 0",
+        "Data/ZombieItemData row 31, column AddCoinRate: 1.5 must be within 0..1",
+        "Data/ZombieItemData row 31, column DropFruitRateArr: the chance 2 is not within 0..1",
+        "Data/ZombieGroupData row 8, column DeltaTime: -0.5 must not be below 0",
     };
     for (const char* line : expected)
         EXPECT_TRUE(Mentions(problems, line)) << line << "\nin:\n" << Join(problems);
 
     // The sound rows raise nothing.
     const char* clean[] = {
-        "Data/ZombieRoadData row 2",      "Data/ZombieItemData row 1", "Data/PropItemData row 1",
+        "Data/ZombieRoadData row 2",      "Data/ZombieItemData row 1,", "Data/PropItemData row 1",
         "Data/SectionData row 1,",        "Data/RoadGroupData row 1,", "Data/ZombieGroupData row 1,",
         "Data/PropGroupData row 1,",      "Data/LevelData row 1,",     "Data/BossDescData row 5",
         "Data/EnvironmentItemData row 1", "Data/RewardData row 1,",   "Data/RewardData row 8,",
         "Data/RewardData row 9,",
+        // A boss with its description.
+        "Data/ZombieItemData row 32,",
+        // A good knife timing, and a timing on a coin, which does not read it.
+        "Data/PropGroupData row 5,",
         // A rotation not of unit length is brought to it without a word.
         "Data/ZombieGroupData row 7,",
     };

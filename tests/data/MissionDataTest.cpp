@@ -54,7 +54,8 @@ TEST(MissionDataTest, ContentCheckNamesBrokenMissionsAndComboRows) {
     std::filesystem::create_directories(dir.path() / "Sprites");
     std::ofstream(dir.path() / "Sprites" / "a.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
     write("MissionData.csv",
-          "ID,MissionType,GameDesc,Desc,Icon\r\n1,KillCount,a,a,i\r\n2,WinHp,b,b,i\r\n3,Points,c,c,i\r\n");
+          "ID,MissionType,GameDesc,Desc,Icon\r\n1,KillCount,a,a N,a\r\n2,WinHp,b,b N%,a\r\n3,Points,c,c N,a\r\n"
+          "4,Score,d,d,a\r\n");
     write("LevelData.csv",
           "ID,MissionIdList,MissionNumList,DropItemRewardIdList,LevelAward1Star,LevelAward2Star,LevelAward3Star\r\n"
           "1,1|2|1,30|0.5|60,,,,\r\n"     // fine
@@ -71,6 +72,7 @@ TEST(MissionDataTest, ContentCheckNamesBrokenMissionsAndComboRows) {
              "Data/HitData row 6: rows must be numbered 1, 2, ... in order (expected 5)",
              "Data/HitData row 6, column UseSpriteName: no sprite \"gone\"",
              "Data/MissionData row 3, column MissionType",
+             "Data/MissionData row 4, column Desc: no \"N\" where the target goes",
              "Data/LevelData row 2, column MissionIdList: mission 9 is not a row of Data/MissionData",
              "Data/LevelData row 3, column MissionNumList: 3 targets for 2 missions",
              "Data/LevelData row 3, column MissionIdList: 2 missions; a level needs 3",
@@ -78,7 +80,7 @@ TEST(MissionDataTest, ContentCheckNamesBrokenMissionsAndComboRows) {
          }) {
         EXPECT_TRUE(Mentions(problems, expected)) << expected << "\n" << Join(problems);
     }
-    for (const char* fine : {"Data/HitData row 1,", "Data/LevelData row 1,"})
+    for (const char* fine : {"Data/HitData row 1,", "Data/LevelData row 1,", "Data/MissionData row 1,", "Data/MissionData row 2,"})
         EXPECT_FALSE(Mentions(problems, fine)) << fine << "\n" << Join(problems);
 }
 

@@ -61,6 +61,16 @@ TEST_F(MissionReachValidatorTest, RefusesEveryTargetTheLevelCannotReach) {
     for (const char* line : expected)
         EXPECT_TRUE(Mentions(problems, line)) << line << "\nin:\n" << Join(problems);
 
+    // Out of reach as the first mission, the level cannot be won at all; further down only a star is lost.
+    EXPECT_TRUE(Mentions(problems, "mission 1 (KillCount 4): the level spawns only 3 enemies; it is the level's "
+                                   "first mission, so the level cannot be won"))
+        << Join(problems);
+    EXPECT_TRUE(Mentions(problems, "mission 4 (Distance 95): the road reaches only 89 from the start; it is the "
+                                   "level's first mission"))
+        << Join(problems);
+    EXPECT_FALSE(Mentions(problems, "(KillBossCount 1): no boss spawns in the level;")) << Join(problems);
+    EXPECT_FALSE(Mentions(problems, "(WinHp 1.5): a health share above 1 (full health);")) << Join(problems);
+
     // Targets exactly at what the level holds pass, and so do a health share and a score.
     for (const char* fragment : {"Data/LevelData row 1,", "Data/LevelRoadData row 1,", "mission 3 (Score",
                                  "mission 2 (WinHp 0.5)", "(KillCount 1)"})

@@ -4,6 +4,7 @@
 #include "app/ComponentTypes.h"
 #include "app/MenuBot.h"
 #include "app/Scenes.h"
+#include "data/ScopedAssetsRoot.h"
 #include "frontend/GlobalConst.h"
 #include "frontend/LevelInfoControllor.h"
 #include "frontend/LevelSelectControllor.h"
@@ -27,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace hl {
@@ -157,6 +160,31 @@ TEST(LevelSelectPositions, EachBadEntryIsReportedWithTheFileAndKeyAndTheRestIsPl
     problems.clear();
     LevelSelectControllor::Validate(problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(LevelMapPositions, ButtonsWhosePressAreasOverlapAreNamed) {
+    // The shipped templates (their button answers presses over 80 x 80) over a map of our own.
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "Data");
+    std::filesystem::copy(std::filesystem::path(HL_SOURCE_ASSETS) / "Templates", dir.path() / "Templates");
+    std::string map = "{";
+    for (int i = 0; i < LevelSelectControllor::kMapLevels; ++i) {
+        // Level 2 sits 79 to the right of level 1 and 79 up: the areas just touch. Level 4 is 80 from level 3.
+        std::string at = std::to_string(i * 200) + "|0|0";
+        if (i == 1) at = "79|79|0";
+        if (i == 3) at = "480|0|0";
+        map += (i ? ",\"level" : "\"level") + std::to_string(i) + "\":\"" + at + "\"";
+    }
+    std::ofstream(dir.path() / "Data" / "LevelItemJsonData.json", std::ios::binary) << map << "}";
+    test::ScopedAssetsRoot root(dir.path());
+    Templates::Clear();
+    Log::Capture log;
+    std::vector<std::string> problems;
+    LevelSelectControllor::Validate(problems);
+    Templates::Clear();
+    ASSERT_EQ(problems.size(), 1u) << test::Join(problems);
+    EXPECT_NE(problems[0].find("\"level0\" and \"level1\": the buttons of levels 1 and 2 overlap"), std::string::npos)
+        << problems[0];
 }
 
 TEST(LevelSelectCentre, TheStripStopsAtItsEnds) {

@@ -50,6 +50,7 @@ Timing Apply(OtherInfoKind kind, const std::optional<std::string>& info) {
 
 TEST(ItemOtherInfoTest, OnlyKnifeAndNailTakeAFullIdAndTimings) {
     Engine engine;
+    ItemOtherInfo::ResetInstance();
     struct Case {
         const char* name;
         OtherInfoKind kind;
@@ -65,6 +66,9 @@ TEST(ItemOtherInfoTest, OnlyKnifeAndNailTakeAFullIdAndTimings) {
         {"knife, empty text", OtherInfoKind::Knife, "", unchanged, false},
         {"knife, no other info", OtherInfoKind::Knife, std::nullopt, unchanged, false},
         {"knife, text for a number", OtherInfoKind::Knife, "x&1&2", unchanged, true},
+        // Every placement of a broken text would say the same: it is logged once.
+        {"nail, the same broken text", OtherInfoKind::Nail, "x&1&2", unchanged, false},
+        {"knife, another broken text", OtherInfoKind::Knife, "7&soon&2", unchanged, true},
         {"pickup ignores it", OtherInfoKind::Pickup, "7&1.5&0.5", {1, 0.0f, 0.0f}, false},
     };
     for (const Case& c : cases) {

@@ -254,6 +254,12 @@ const Templates::Json* Templates::Find(const std::string& name) {
     return it == Lib().templates.end() ? nullptr : &it->second.tree;
 }
 
+std::string Templates::FileOf(const std::string& name) {
+    LoadAll();
+    auto it = Lib().templates.find(name);
+    return it == Lib().templates.end() ? std::string() : it->second.file;
+}
+
 std::vector<std::string> Templates::Names() {
     LoadAll();
     std::vector<std::string> out;
@@ -278,12 +284,17 @@ GameObject* Templates::Instantiate(const std::string& name, Transform* parent, b
     // Build the root detached so it does not wake under an active parent, then move it in place.
     GameObject* root = Build(it->second.tree, nullptr, ctx, name);
     if (!root) return nullptr;
+    // A bad field value is logged by the component that reads it; each such line is a content problem too
+    // (a template a component builds while loading counts its own).
+    const int errorsBefore = Log::ErrorCount();
+    const int problemsBefore = Lib().problems;
     for (auto& load : ctx.loads) {
         Fields f(*load.node, load.context, load.owner, root);
         load.component->Load(f);
         bool enabled = true;
         if (f.Get("enabled", enabled) && !enabled) load.component->SetEnabled(false);
     }
+    Lib().problems += (Log::ErrorCount() - errorsBefore) - (Lib().problems - problemsBefore);
     if (parent) root->transform()->SetParent(parent, false);
     bool active = true;
     if (auto a = it->second.tree.find("active"); a != it->second.tree.end() && a->is_boolean())

@@ -29,6 +29,8 @@ class Templates {
     static bool Has(const std::string& name);
     static std::vector<std::string> Names();
     static const Json* Find(const std::string& name);
+    // The file a template came from ("Templates/UI.json"); "" for a name that is no template.
+    static std::string FileOf(const std::string& name);
 
     // Builds a template under `parent` (world root when null). With activate false the root stays
     // inactive (pools activate on spawn); otherwise it takes the template's "active".

@@ -78,15 +78,23 @@ TEST_F(PoolTemplateTest, BuildsTreeWithFieldsBeforeAwake) {
 
 TEST_F(PoolTemplateTest, BadContentIsLoggedNotFatal) {
     Log::Capture log;
+    const int problems = Templates::ProblemCount();
     GameObject* go = Templates::Instantiate("Broken");
     ASSERT_NE(go, nullptr);
     EXPECT_TRUE(
         log.Contains(Log::Level::Error, "Templates/Test.json: Broken: unknown component type 'NoSuchThing'"));
     EXPECT_TRUE(log.Contains(Log::Level::Error, "field 'speed': expected a number"));
     EXPECT_FLOAT_EQ(go->GetComponent<Marker>()->speed, 1.0f);  // default kept
+    // The unknown type and the bad field value both count for the content check.
+    EXPECT_EQ(Templates::ProblemCount() - problems, 2);
+    // A sound template counts nothing.
+    const int afterBroken = Templates::ProblemCount();
+    ASSERT_NE(Templates::Instantiate("Runner"), nullptr);
+    EXPECT_EQ(Templates::ProblemCount(), afterBroken);
     EXPECT_EQ(Templates::Instantiate("Missing"), nullptr);
     EXPECT_FALSE(Templates::AddFromText("Templates/Bad.json", "{ \"A\": [1, 2"));
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Templates/Bad.json: broken JSON"));
+    EXPECT_EQ(Templates::ProblemCount() - afterBroken, 2);
 }
 
 TEST_F(PoolTemplateTest, PoolReusesAndReachesSteadyState) {
