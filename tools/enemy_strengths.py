@@ -35,8 +35,8 @@ BOSSES = {
     "grelkBoss": (1800, 28),
     "quillonBoss": (3000, 36),
     "dravBoss": (4800, 44),
-    "snarlBoss": (5000, 44),
-    "obsidrakBoss": (8200, 56),
+    "snarlBoss": (4600, 42),
+    "obsidrakBoss": (7000, 48),
 }
 
 
