@@ -151,19 +151,18 @@ TEST(CampaignRun, RefusesOptionsThatHaveNoMeaningThere) {
     }
 }
 
-TEST(CampaignRun, PlaysTheFirstTwoLevelsFromAFreshSaveAndShops) {
+TEST(CampaignRun, PlaysTheFirstLevelsFromAFreshSaveAndShopsOnlyAfterTheThird) {
     test::TempDir data;
     const auto r = test::GameProcess::Run(
-        {"--headless", "--bot", "--campaign", "--until", "level", "3", "--report", "json", "--data-dir",
+        {"--headless", "--bot", "--campaign", "--until", "level", "5", "--report", "json", "--data-dir",
          data.path().string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto report = nlohmann::json::parse(r.out, nullptr, false);
     ASSERT_TRUE(report.is_object()) << r.out;
     EXPECT_EQ(report["errors"], 0);
     const auto& levels = report["levels"];
-    ASSERT_EQ(levels.size(), 2u) << levels.dump();
-    int spent = 0;
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(levels.size(), 4u) << levels.dump();
+    for (int i = 0; i < 4; ++i) {
         const auto& e = levels[static_cast<size_t>(i)];
         for (const char* key : {"seed", "level", "result", "tries", "seconds", "hpLeft", "stars", "coinsEarned",
                                 "coinsSpent", "upgrades"})
@@ -176,21 +175,29 @@ TEST(CampaignRun, PlaysTheFirstTwoLevelsFromAFreshSaveAndShops) {
         EXPECT_GT(e["hpLeft"].get<double>(), 0.0);
         EXPECT_GE(e["stars"].get<int>(), 1);
         EXPECT_GT(e["coinsEarned"].get<int>(), 0);
-        spent += e["coinsSpent"].get<int>();
         EXPECT_EQ(e["upgrades"]["heroes"].size(), 1u) << e.dump();
         EXPECT_FALSE(e["upgrades"]["weapons"].empty()) << e.dump();
     }
-    // The coins a clear pays go into upgrades: the hero ends above its first level.
-    EXPECT_GT(spent, 0);
-    EXPECT_GT(levels[1]["upgrades"]["heroes"][0].get<int>(), 101) << levels[1]["upgrades"].dump();
-    // Each seed played in a fresh folder of its own under the data folder, and level 2 was played
-    // with the hero as the shopping after level 1 left it, not as the level information first showed it.
+    // The first levels are played with the starting hero and pistols: nothing is bought after levels 1
+    // and 2, so levels 2 and 3 start as a new player's would.
+    for (int i = 0; i < 2; ++i) {
+        const auto& e = levels[static_cast<size_t>(i)];
+        EXPECT_EQ(e["coinsSpent"], 0) << e.dump();
+        EXPECT_EQ(e["jewelsSpent"], 0) << e.dump();
+        EXPECT_EQ(e["upgrades"]["heroes"], nlohmann::json::array({101})) << e.dump();
+        EXPECT_EQ(e["upgrades"]["weapons"], nlohmann::json::array({101})) << e.dump();
+    }
+    // After level 3 the coins the clears paid go into upgrades: the hero ends above its first level.
+    EXPECT_GT(levels[2]["coinsSpent"].get<int>(), 0) << levels[2].dump();
+    EXPECT_GT(levels[2]["upgrades"]["heroes"][0].get<int>(), 101) << levels[2]["upgrades"].dump();
+    // Each seed played in a fresh folder of its own under the data folder, and level 4 was played
+    // with the hero as the shopping after level 3 left it, not as the level information first showed it.
     const auto folder = data.path() / "campaign-seed-1";
     EXPECT_TRUE(std::filesystem::exists(folder / "PlayerData"));
-    const int heroAfterLevel1 = levels[0]["upgrades"]["heroes"][0].get<int>();
+    const int heroAfterLevel3 = levels[2]["upgrades"]["heroes"][0].get<int>();
     const std::string log = test::ReadFile(folder / "hordeline.log");
-    EXPECT_NE(log.find("LevelInfo: level 2 started with hero " + std::to_string(heroAfterLevel1)), std::string::npos)
-        << "hero " << heroAfterLevel1;
+    EXPECT_NE(log.find("LevelInfo: level 4 started with hero " + std::to_string(heroAfterLevel3)), std::string::npos)
+        << "hero " << heroAfterLevel3;
 }
 
 }  // namespace
