@@ -35,7 +35,7 @@ BOSSES = {
     "grelkBoss": (1800, 28),
     "quillonBoss": (3000, 36),
     "dravBoss": (4800, 44),
-    "snarlBoss": (4600, 42),
+    "snarlBoss": (4600, 36),
     "obsidrakBoss": (7000, 48),
 }
 
