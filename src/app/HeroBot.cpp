@@ -51,6 +51,8 @@ constexpr float kPickupAheadReach = 3.0f;
 constexpr float kPickupBehindReach = 4.0f;
 constexpr float kSafeAhead = 12.0f;
 constexpr float kSafeBehind = 8.0f;
+// The hero stops this far inside the camera's left edge.
+constexpr float kBackStop = 1.0f;
 // Items: the shield for a hurt hero about to be reached, a bomb strike on a crowd (and not again for
 // a while: the bombs take time to fall), slow motion for a boss, bullets when the second gun is dry.
 constexpr float kShieldHealth = 0.7f;
@@ -106,8 +108,10 @@ HeroBot::Intent HeroBot::Decide(const View& view, float dt) {
         return intent;
     }
     turning_ = false;
-    // A pickup just behind, and nothing near to fear: step back for it (facing left as it walks).
-    if (view.pickupBehind < kPickupBehindReach && view.roomBehind && !view.hazardAhead &&
+    // A pickup just behind, within the hero's reach, and nothing near to fear: step back for it (facing
+    // left as it walks). One beyond the camera's edge would keep it pressing left on the spot for ever.
+    if (view.pickupBehind < kPickupBehindReach && view.pickupBehind < view.backRoom && view.roomBehind &&
+        !view.hazardAhead &&
         view.ahead > kSafeAhead && view.behind > kSafeBehind) {
         intent.left = true;
         return intent;
@@ -157,7 +161,10 @@ HeroBot::View HeroBot::Look(PlayerController* hero) {
     View view;
     const float x = hero->transform()->position().x;
     view.hazardAhead = HazardAhead(x);
-    if (CameraFollow* camera = CameraFollow::Instance()) view.roomBehind = x > camera->xMin + 1.0f;
+    if (CameraFollow* camera = CameraFollow::Instance()) {
+        view.backRoom = x - (camera->xMin + kBackStop);
+        view.roomBehind = view.backRoom > 0.0f;
+    }
     view.facesRight = hero->curFaceDirection == FaceDirection::Right;
     if (GameData* data = GameData::Instance(); data && data->maxHp > 0.0f)
         view.health = data->curHp() / data->maxHp;

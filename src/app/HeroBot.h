@@ -46,6 +46,9 @@ class HeroBot : public Component {
         // The second gun has run dry (the pistol is in hand again), and the coins the player holds.
         bool secondGunDry = false;
         int coins = 0;
+        // How far the hero can still step back before the camera's edge stops it (a large number when
+        // no camera holds it): a pickup further behind than that cannot be reached.
+        float backRoom = 1e9f;
     };
     // What it does with the buttons.
     struct Intent {

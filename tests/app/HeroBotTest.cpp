@@ -93,6 +93,10 @@ TEST(HeroBotTest, CollectsPickupsOnItsWayWhenThatIsSafe) {
         {"a pickup just behind, the camera's edge: go on",
          [](HeroBot::View& v) { v.pickupBehind = 2.0f, v.roomBehind = false; }, false, true},
         {"a pickup far behind: go on", [](HeroBot::View& v) { v.pickupBehind = 5.0f; }, false, true},
+        {"a pickup just behind, within the room left before the camera's edge: step back for it",
+         [](HeroBot::View& v) { v.pickupBehind = 2.0f, v.backRoom = 2.5f; }, true, false},
+        {"a pickup just behind but past the camera's edge: go on rather than press on the spot",
+         [](HeroBot::View& v) { v.pickupBehind = 2.95f, v.backRoom = 0.001f; }, false, true},
     };
     for (const Case& c : cases) {
         HeroBot bot;
