@@ -108,6 +108,24 @@ TEST(HeroBotTest, CollectsPickupsOnItsWayWhenThatIsSafe) {
     }
 }
 
+// A pickup the hero cannot get to (the bot turning back and forth beside it) is given up after a while,
+// and wanted again only once the hero has walked on past it.
+TEST(HeroBotTest, GivesUpAPickupBehindThatItDoesNotGet) {
+    HeroBot bot;
+    HeroBot::View view;
+    view.pickupBehind = 2.0f;
+    const float dt = 0.25f;
+    int pressesLeft = 0;
+    for (int i = 0; i < 20; ++i) pressesLeft += bot.Decide(view, dt).left ? 1 : 0;
+    EXPECT_EQ(pressesLeft, 8) << "two seconds of stepping back, then on";
+    const HeroBot::Intent after = bot.Decide(view, dt);
+    EXPECT_FALSE(after.left);
+    EXPECT_TRUE(after.right);
+    HeroBot::View walkedOn;
+    EXPECT_TRUE(bot.Decide(walkedOn, dt).right);
+    EXPECT_TRUE(bot.Decide(view, dt).left) << "a new pickup just behind is worth a step again";
+}
+
 TEST(HeroBotTest, UsesTheHudsItemsWhenTheyHelpAndTheHudWouldTakeTheTap) {
     struct Case {
         const char* what;
