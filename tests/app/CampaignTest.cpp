@@ -114,6 +114,35 @@ TEST(CampaignSummary, GroupsTriesPerLevelAndCountsTheShoppingAfterEach) {
     EXPECT_TRUE(CampaignRunner::Summarize(nlohmann::ordered_json::array(), {}, 1, {}).empty());
 }
 
+// A seed's run that stopped before its end (its time cap reached on a level that never ended, or a
+// level lost at its last try) must not pass for a finished campaign.
+TEST(CampaignSummary, FindsTheFirstLevelASeedDidNotWin) {
+    auto entries = [](std::initializer_list<std::pair<int, const char*>> levels) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const auto& [level, result] : levels) out.push_back({{"level", level}, {"result", result}});
+        return out;
+    };
+    struct Case {
+        const char* what;
+        nlohmann::ordered_json levels;
+        int until;
+        int expected;
+    };
+    const Case cases[] = {
+        {"all won up to the level it stops before", entries({{1, "won"}, {2, "won"}, {3, "won"}}), 4, 0},
+        {"stuck on level 3: no entry for it", entries({{1, "won"}, {2, "won"}}), 4, 3},
+        {"level 2 lost at its last try", entries({{1, "won"}, {2, "lost"}, {3, "won"}}), 4, 2},
+        {"nothing played", nlohmann::ordered_json::array(), 3, 1},
+        {"--until level 1 asks for nothing", nlohmann::ordered_json::array(), 1, 0},
+        {"past the last campaign level: only its 30 levels count", entries({}), 31, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CampaignRunner::FirstLevelNotWon(c.levels, c.until), c.expected) << c.what;
+    nlohmann::ordered_json all = nlohmann::ordered_json::array();
+    for (int level = 1; level <= 30; ++level) all.push_back({{"level", level}, {"result", "won"}});
+    EXPECT_EQ(CampaignRunner::FirstLevelNotWon(all, 31), 0);
+    EXPECT_EQ(CampaignRunner::FirstLevelNotWon(all, 1000), 0);
+}
+
 TEST(CampaignRun, RefusesOptionsThatHaveNoMeaningThere) {
     test::TempDir data;
     const std::vector<std::vector<std::string>> cases = {
