@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 """Draws the campaign's balance curves as a PNG from a `hordeline --campaign --report json` report.
 
-Three panels share the level axis: seconds of the last try, health left after it, and tries per level;
-one line per seed. Only the standard library: the PNG is written with zlib.
+Three panels share the level axis: seconds of the last try, health left after it in per cent of the
+hero's maximum health, and tries per level; one line per seed. The maximum comes from
+assets/Data/ModelData.csv: the hero that played a level is the first one owned after the shopping that
+followed the level before (the starting hero for a seed's first level). Only the standard library: the PNG
+is written with zlib.
 
     build/hordeline --headless --bot --campaign --seeds 1-3 --report json > report.json
     python3 tools/balance_chart.py report.json docs/balance.png
 """
+import csv
 import json
+import pathlib
 import struct
 import sys
 import zlib
@@ -102,10 +107,47 @@ def label(v):
     return str(int(v)) if float(v).is_integer() else ("%.1f" % v)
 
 
+MODEL_TABLE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "Data" / "ModelData.csv"
+FIRST_HERO = 101
+
+
+def hero_max_health(table=MODEL_TABLE):
+    """Each hero row's maximum health: its HP plus a health skill once its level has it."""
+    out = {}
+    with open(table, encoding="utf-8-sig", newline="") as f:
+        for row in csv.DictReader(f):
+            hero_id = int(row["ID"])
+            level = hero_id % 100
+            hp = float(row["HP"])
+            for at, icon, value in (("MidLevel", "MidLevelSkillIcon", "MidLevelSkillValue"),
+                                    ("MaxLevel", "MaxLevelSkillIcon", "MaxLevelSkillValue")):
+                if row[icon] == "skill_hp" and level >= int(row[at]):
+                    hp += float(row[value])
+            out[hero_id] = hp
+    return out
+
+
+def add_hp_share(levels, max_health):
+    """Sets `hpShare` (per cent of the playing hero's maximum health) on every entry it can."""
+    by_seed = {}
+    for e in levels:
+        by_seed.setdefault(e["seed"], []).append(e)
+    for entries in by_seed.values():
+        entries.sort(key=lambda e: e["level"])
+        hero = FIRST_HERO
+        for e in entries:
+            top = max_health.get(hero)
+            if top:
+                e["hpShare"] = min(100.0, 100.0 * float(e.get("hpLeft", 0)) / top)
+            heroes = e.get("upgrades", {}).get("heroes") or [hero]
+            hero = heroes[0]
+
+
 def draw(report):
     levels = report.get("levels", [])
     if not levels:
         raise ValueError("the report has no 'levels' list (was it made with --campaign --report json?)")
+    add_hp_share(levels, hero_max_health())
     seeds = sorted({e["seed"] for e in levels})
     all_levels = sorted({e["level"] for e in levels})
     lo, hi = all_levels[0], all_levels[-1]
@@ -118,13 +160,18 @@ def draw(report):
         canvas.text(x + 24, 10, "SEED %d" % seed, AXIS, 2)
         x += 130
     plot_w = WIDTH - LEFT - RIGHT
-    panels = [("seconds", "SECONDS"), ("hpLeft", "HP LEFT"), ("tries", "TRIES")]
+    panels = [("seconds", "SECONDS"), ("hpShare", "HP LEFT PER CENT OF MAX"), ("tries", "TRIES")]
     for p, (key, title) in enumerate(panels):
         y0 = TOP + p * (PANEL_H + 30)
         y1 = y0 + PANEL_H - 20
         peak = max(float(e.get(key, 0)) for e in levels)
         # Tries are whole numbers: four steps of a whole size.
-        top = 4 * max(1, -(-int(peak) // 4)) if key == "tries" else nice_top(peak)
+        if key == "tries":
+            top = 4 * max(1, -(-int(peak) // 4))
+        elif key == "hpShare":
+            top = 100
+        else:
+            top = nice_top(peak)
         for k in range(5):
             gy = round(y1 - (y1 - y0 - 20) * k / 4)
             canvas.line(LEFT, gy, LEFT + plot_w, gy, GRID, 1)
@@ -145,7 +192,7 @@ def draw(report):
                 canvas.text(px(level) - 6 * len(str(level)), y1 + 8, str(level), AXIS, 2)
         for i, seed in enumerate(seeds):
             colour = SEED_COLOURS[i % len(SEED_COLOURS)]
-            points = [(px(e["level"]), py(e.get(key, 0)), e.get("result")) for e in levels if e["seed"] == seed]
+            points = [(px(e["level"]), py(e[key]), e.get("result")) for e in levels if e["seed"] == seed and key in e]
             points.sort()
             for a, b in zip(points, points[1:]):
                 canvas.line(a[0], a[1], b[0], b[1], colour, 2)

@@ -80,6 +80,18 @@ int CampaignRunner::DefaultUntilLevel() {
     return MissionReachValidator::kCampaignLevels + 1;
 }
 
+int CampaignRunner::FirstLevelNotWon(const nlohmann::ordered_json& levels, int until) {
+    const int last = std::min(until - 1, MissionReachValidator::kCampaignLevels);
+    for (int level = 1; level <= last; ++level) {
+        bool won = false;
+        if (levels.is_array())
+            for (const auto& e : levels)
+                if (e.value("level", 0) == level && e.value("result", std::string()) == "won") won = true;
+        if (!won) return level;
+    }
+    return 0;
+}
+
 int CampaignRunner::Run(const Options& options) {
     namespace fs = std::filesystem;
     const fs::path base = options.dataDir.empty() ? DataFolder::Path() : fs::path(options.dataDir);
@@ -132,8 +144,17 @@ int CampaignRunner::Run(const Options& options) {
         run["seconds"] = report.value("seconds", 0.0);
         run["reachedLevel"] = report.contains("campaignReached") ? report["campaignReached"] : nlohmann::ordered_json(0);
         errors += report.value("errors", 0);
-        if (report.contains("campaignLevels"))
-            for (const auto& entry : report["campaignLevels"]) out["levels"].push_back(entry);
+        const nlohmann::ordered_json seedLevels =
+            report.contains("campaignLevels") ? report["campaignLevels"] : nlohmann::ordered_json::array();
+        for (const auto& entry : seedLevels) out["levels"].push_back(entry);
+        // A seed that did not get through is a failed run, not a shorter campaign.
+        const int notWon = FirstLevelNotWon(seedLevels, until);
+        run["finished"] = notWon == 0;
+        if (notWon != 0) {
+            std::fprintf(stderr, "hordeline: --campaign: the run of seed %llu stopped without winning level %d\n",
+                         seed, notWon);
+            exitCode = 1;
+        }
         out["campaign"]["runs"].push_back(run);
     }
     out["errors"] = errors;

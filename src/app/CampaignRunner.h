@@ -27,6 +27,11 @@ class CampaignRunner {
     // Runs every seed of `options` and prints the report; the exit code (1 when a seed's run failed).
     static int Run(const Options& options);
 
+    // The first level before `until` (and at most the last campaign level) that `levels` (the seed's
+    // entries, as Summarize makes them) does not show won, or 0 when every one is: a run cut short by
+    // its time cap leaves the level it was stuck on without an entry.
+    static int FirstLevelNotWon(const nlohmann::ordered_json& levels, int until);
+
     // One entry per level from the runs in the order played (RunReport's `levels`: level, result,
     // stars, coins, seconds, hpLeft) and the shopping visits (visit i came just before run i).
     // `ownedNow` stands in for the upgrades of a run no visit followed.

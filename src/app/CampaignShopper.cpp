@@ -45,7 +45,8 @@ bool CampaignShopper::Step(int level) {
     const auto offers = UpgradePolicy::Offers(weaponList, save.GetEquipWeaponState(), hero);
     const int coins = save.GetItemNum(PlayerData::ItemType::Coin);
     const int jewels = save.GetItemNum(PlayerData::ItemType::Jewel);
-    const auto choice = UpgradePolicy::Choose(offers, coins, jewels);
+    const auto choice = UpgradePolicy::ShopsBefore(level) ? UpgradePolicy::Choose(offers, coins, jewels)
+                                                          : std::optional<UpgradePolicy::Offer>{};
     bool bought = false;
     if (choice) {
         bought = Buy(*choice);

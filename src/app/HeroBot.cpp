@@ -44,6 +44,8 @@ constexpr float kRetreatTime = 0.5f;
 constexpr float kHeroBottom = 0.0f;
 constexpr float kHeroTop = 2.6f;
 constexpr float kHazardLookAhead = 3.5f;
+constexpr float kHazardLookBehind = 3.0f;
+constexpr float kHazardSearchMargin = 2.0f;
 // Pickups: how far round the hero it looks, how far ahead it walks on to one while an enemy stands
 // further on, and how far back it steps to one when nothing threatens.
 constexpr float kPickupLook = 6.0f;
@@ -51,6 +53,9 @@ constexpr float kPickupAheadReach = 3.0f;
 constexpr float kPickupBehindReach = 4.0f;
 constexpr float kSafeAhead = 12.0f;
 constexpr float kSafeBehind = 8.0f;
+constexpr float kPickupBackLimit = 2.0f;
+// The hero stops this far inside the camera's left edge.
+constexpr float kBackStop = 1.0f;
 // Items: the shield for a hurt hero about to be reached, a bomb strike on a crowd (and not again for
 // a while: the bombs take time to fall), slow motion for a boss, bullets when the second gun is dry.
 constexpr float kShieldHealth = 0.7f;
@@ -106,9 +111,15 @@ HeroBot::Intent HeroBot::Decide(const View& view, float dt) {
         return intent;
     }
     turning_ = false;
-    // A pickup just behind, and nothing near to fear: step back for it (facing left as it walks).
-    if (view.pickupBehind < kPickupBehindReach && view.roomBehind && !view.hazardAhead &&
-        view.ahead > kSafeAhead && view.behind > kSafeBehind) {
+    // A pickup just behind, within the hero's reach, and nothing near to fear: step back for it (facing
+    // left as it walks). One beyond the camera's edge would keep it pressing left on the spot for ever.
+    // A pickup it has gone back for a while without getting is left where it lies, until the hero has
+    // walked on past it.
+    if (view.pickupBehind >= kPickupBehindReach) pickupBackTime_ = 0.0f;
+    if (view.pickupBehind < kPickupBehindReach && view.pickupBehind < view.backRoom && view.roomBehind &&
+        !view.hazardAhead && view.ahead > kSafeAhead && view.behind > kSafeBehind &&
+        pickupBackTime_ < kPickupBackLimit) {
+        pickupBackTime_ += dt;
         intent.left = true;
         return intent;
     }
@@ -153,11 +164,37 @@ bool HeroBot::HazardAhead(float heroX) {
     return hazard;
 }
 
+bool HeroBot::HazardBehind(float heroX, float reach) {
+    // Any blade or nail bed within `reach` behind, whatever its phase: a step back takes a while, and one
+    // that is open now may be shut by the time the hero is on it.
+    const glm::vec3 centre(heroX - reach * 0.5f, kHeroTop * 0.5f, 0.0f);
+    Physics::OverlapSphere(centre, reach + kHazardSearchMargin, LayerMask::kAll, hits_);
+    for (Collider* c : hits_) {
+        if (!c->enabled() || !c->gameObject()->CompareTag("Item")) continue;
+        GameObject* go = c->gameObject();
+        if (!go->GetComponentInParent<KnifeObs>() && !go->GetComponentInParent<NailObs>()) continue;
+        glm::vec3 min, max;
+        c->GetBounds(min, max);
+        if (max.x >= heroX - reach && min.x <= heroX) return true;
+    }
+    return false;
+}
+
 HeroBot::View HeroBot::Look(PlayerController* hero) {
     View view;
     const float x = hero->transform()->position().x;
     view.hazardAhead = HazardAhead(x);
-    if (CameraFollow* camera = CameraFollow::Instance()) view.roomBehind = x > camera->xMin + 1.0f;
+    if (CameraFollow* camera = CameraFollow::Instance()) {
+        view.backRoom = x - (camera->xMin + kBackStop);
+        view.roomBehind = view.backRoom > 0.0f;
+    }
+    LookForPickups(x, view);
+    // Backing off looks a few steps behind; stepping back for a pickup looks as far as the pickup and a
+    // little beyond, so a blade beside it keeps the bot from going for it at all rather than from one
+    // side of the look's edge to the other.
+    float lookBehind = kHazardLookBehind;
+    if (view.pickupBehind < kPickupBehindReach) lookBehind = std::max(lookBehind, view.pickupBehind + 1.0f);
+    if (view.roomBehind && HazardBehind(x, lookBehind)) view.roomBehind = false;
     view.facesRight = hero->curFaceDirection == FaceDirection::Right;
     if (GameData* data = GameData::Instance(); data && data->maxHp > 0.0f)
         view.health = data->curHp() / data->maxHp;
@@ -177,7 +214,6 @@ HeroBot::View HeroBot::Look(PlayerController* hero) {
             }
         }
     }
-    LookForPickups(x, view);
     LookAtItems(view);
     return view;
 }

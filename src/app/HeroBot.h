@@ -30,7 +30,8 @@ class HeroBot : public Component {
         bool facesRight = true;
         // A blade or nail bed just ahead is in the hero's way, or on its way into it.
         bool hazardAhead = false;
-        // The attack range of the nearest enemy ahead, and whether the camera leaves room to back off.
+        // The attack range of the nearest enemy ahead, and whether the hero can back off: the camera
+        // leaves room and no blade or nail bed lies just behind (backing onto one trades a blow for a cut).
         float aheadReach = 0.0f;
         bool roomBehind = true;
         // The nearest live pickup ahead of and behind the hero (a large number when there is none).
@@ -46,6 +47,9 @@ class HeroBot : public Component {
         // The second gun has run dry (the pistol is in hand again), and the coins the player holds.
         bool secondGunDry = false;
         int coins = 0;
+        // How far the hero can still step back before the camera's edge stops it (a large number when
+        // no camera holds it): a pickup further behind than that cannot be reached.
+        float backRoom = 1e9f;
     };
     // What it does with the buttons.
     struct Intent {
@@ -77,6 +81,7 @@ class HeroBot : public Component {
   private:
     View Look(PlayerController* hero);
     bool HazardAhead(float heroX);
+    bool HazardBehind(float heroX, float reach);
     void LookForPickups(float heroX, View& view);
     static void LookAtItems(View& view);
     void Press(const Intent& intent);
@@ -92,6 +97,8 @@ class HeroBot : public Component {
     std::vector<std::pair<const Collider*, Span>> lastSpans_;
     std::vector<Collider*> hits_;
     float retreatLeft_ = 0.0f;
+    // Seconds spent stepping back for the pickup just behind (reset once none is just behind).
+    float pickupBackTime_ = 0.0f;
     float bombWait_ = 0.0f;
     bool turning_ = false;
     Used used_;

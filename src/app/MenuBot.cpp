@@ -72,6 +72,13 @@ bool MenuBot::Press() {
         case T::Strength: {
             StrengthControllor* strength = StrengthControllor::Instance;
             if (!strength) return false;
+            if (CampaignShopper::enabled) {
+                // The campaign is played without buying anything: out of stamina, the bot waits for its clock.
+                Log::Info("bot: no stamina; waits for the stamina clock");
+                strength->CloseOnClick();
+                waited_ = -60.0f;
+                return true;
+            }
             const int before = save.GetItemNum(PlayerData::ItemType::Strength);
             strength->BuyOnClick();
             strength->ConfirmOnClick();

@@ -9,6 +9,8 @@
 // An offer that gains nothing is never bought. Of the affordable offers, coin prices come before jewel
 // prices (jewels are the rarer currency), then the lower price, then hero before weapon upgrade before
 // unlock, then the lower id, so a run is the same every time.
+// The first levels are played as a newcomer plays them, without any upgrade: the bot starts spending
+// only before the level after them, so those levels prove winnable with the starting hero and pistols.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,10 @@ namespace hl {
 class UpgradePolicy {
   public:
     enum class Kind { HeroUpgrade = 0, WeaponUpgrade = 1, WeaponUnlock = 2 };
+
+    // The levels played with no upgrade bought; the bot spends before every later level.
+    static constexpr int kLevelsWithoutUpgrade = 3;
+    static bool ShopsBefore(int level) { return level > kLevelsWithoutUpgrade; }
 
     struct Offer {
         Kind kind = Kind::WeaponUpgrade;

@@ -114,6 +114,35 @@ TEST(CampaignSummary, GroupsTriesPerLevelAndCountsTheShoppingAfterEach) {
     EXPECT_TRUE(CampaignRunner::Summarize(nlohmann::ordered_json::array(), {}, 1, {}).empty());
 }
 
+// A seed's run that stopped before its end (its time cap reached on a level that never ended, or a
+// level lost at its last try) must not pass for a finished campaign.
+TEST(CampaignSummary, FindsTheFirstLevelASeedDidNotWin) {
+    auto entries = [](std::initializer_list<std::pair<int, const char*>> levels) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const auto& [level, result] : levels) out.push_back({{"level", level}, {"result", result}});
+        return out;
+    };
+    struct Case {
+        const char* what;
+        nlohmann::ordered_json levels;
+        int until;
+        int expected;
+    };
+    const Case cases[] = {
+        {"all won up to the level it stops before", entries({{1, "won"}, {2, "won"}, {3, "won"}}), 4, 0},
+        {"stuck on level 3: no entry for it", entries({{1, "won"}, {2, "won"}}), 4, 3},
+        {"level 2 lost at its last try", entries({{1, "won"}, {2, "lost"}, {3, "won"}}), 4, 2},
+        {"nothing played", nlohmann::ordered_json::array(), 3, 1},
+        {"--until level 1 asks for nothing", nlohmann::ordered_json::array(), 1, 0},
+        {"past the last campaign level: only its 30 levels count", entries({}), 31, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CampaignRunner::FirstLevelNotWon(c.levels, c.until), c.expected) << c.what;
+    nlohmann::ordered_json all = nlohmann::ordered_json::array();
+    for (int level = 1; level <= 30; ++level) all.push_back({{"level", level}, {"result", "won"}});
+    EXPECT_EQ(CampaignRunner::FirstLevelNotWon(all, 31), 0);
+    EXPECT_EQ(CampaignRunner::FirstLevelNotWon(all, 1000), 0);
+}
+
 TEST(CampaignRun, RefusesOptionsThatHaveNoMeaningThere) {
     test::TempDir data;
     const std::vector<std::vector<std::string>> cases = {
@@ -151,19 +180,18 @@ TEST(CampaignRun, RefusesOptionsThatHaveNoMeaningThere) {
     }
 }
 
-TEST(CampaignRun, PlaysTheFirstTwoLevelsFromAFreshSaveAndShops) {
+TEST(CampaignRun, PlaysTheFirstLevelsFromAFreshSaveAndShopsOnlyAfterTheThird) {
     test::TempDir data;
     const auto r = test::GameProcess::Run(
-        {"--headless", "--bot", "--campaign", "--until", "level", "3", "--report", "json", "--data-dir",
+        {"--headless", "--bot", "--campaign", "--until", "level", "5", "--report", "json", "--data-dir",
          data.path().string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto report = nlohmann::json::parse(r.out, nullptr, false);
     ASSERT_TRUE(report.is_object()) << r.out;
     EXPECT_EQ(report["errors"], 0);
     const auto& levels = report["levels"];
-    ASSERT_EQ(levels.size(), 2u) << levels.dump();
-    int spent = 0;
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(levels.size(), 4u) << levels.dump();
+    for (int i = 0; i < 4; ++i) {
         const auto& e = levels[static_cast<size_t>(i)];
         for (const char* key : {"seed", "level", "result", "tries", "seconds", "hpLeft", "stars", "coinsEarned",
                                 "coinsSpent", "upgrades"})
@@ -176,21 +204,29 @@ TEST(CampaignRun, PlaysTheFirstTwoLevelsFromAFreshSaveAndShops) {
         EXPECT_GT(e["hpLeft"].get<double>(), 0.0);
         EXPECT_GE(e["stars"].get<int>(), 1);
         EXPECT_GT(e["coinsEarned"].get<int>(), 0);
-        spent += e["coinsSpent"].get<int>();
         EXPECT_EQ(e["upgrades"]["heroes"].size(), 1u) << e.dump();
         EXPECT_FALSE(e["upgrades"]["weapons"].empty()) << e.dump();
     }
-    // The coins a clear pays go into upgrades: the hero ends above its first level.
-    EXPECT_GT(spent, 0);
-    EXPECT_GT(levels[1]["upgrades"]["heroes"][0].get<int>(), 101) << levels[1]["upgrades"].dump();
-    // Each seed played in a fresh folder of its own under the data folder, and level 2 was played
-    // with the hero as the shopping after level 1 left it, not as the level information first showed it.
+    // The first levels are played with the starting hero and pistols: nothing is bought after levels 1
+    // and 2, so levels 2 and 3 start as a new player's would.
+    for (int i = 0; i < 2; ++i) {
+        const auto& e = levels[static_cast<size_t>(i)];
+        EXPECT_EQ(e["coinsSpent"], 0) << e.dump();
+        EXPECT_EQ(e["jewelsSpent"], 0) << e.dump();
+        EXPECT_EQ(e["upgrades"]["heroes"], nlohmann::json::array({101})) << e.dump();
+        EXPECT_EQ(e["upgrades"]["weapons"], nlohmann::json::array({101})) << e.dump();
+    }
+    // After level 3 the coins the clears paid go into upgrades: the hero ends above its first level.
+    EXPECT_GT(levels[2]["coinsSpent"].get<int>(), 0) << levels[2].dump();
+    EXPECT_GT(levels[2]["upgrades"]["heroes"][0].get<int>(), 101) << levels[2]["upgrades"].dump();
+    // Each seed played in a fresh folder of its own under the data folder, and level 4 was played
+    // with the hero as the shopping after level 3 left it, not as the level information first showed it.
     const auto folder = data.path() / "campaign-seed-1";
     EXPECT_TRUE(std::filesystem::exists(folder / "PlayerData"));
-    const int heroAfterLevel1 = levels[0]["upgrades"]["heroes"][0].get<int>();
+    const int heroAfterLevel3 = levels[2]["upgrades"]["heroes"][0].get<int>();
     const std::string log = test::ReadFile(folder / "hordeline.log");
-    EXPECT_NE(log.find("LevelInfo: level 2 started with hero " + std::to_string(heroAfterLevel1)), std::string::npos)
-        << "hero " << heroAfterLevel1;
+    EXPECT_NE(log.find("LevelInfo: level 4 started with hero " + std::to_string(heroAfterLevel3)), std::string::npos)
+        << "hero " << heroAfterLevel3;
 }
 
 }  // namespace

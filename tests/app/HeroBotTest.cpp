@@ -93,6 +93,10 @@ TEST(HeroBotTest, CollectsPickupsOnItsWayWhenThatIsSafe) {
         {"a pickup just behind, the camera's edge: go on",
          [](HeroBot::View& v) { v.pickupBehind = 2.0f, v.roomBehind = false; }, false, true},
         {"a pickup far behind: go on", [](HeroBot::View& v) { v.pickupBehind = 5.0f; }, false, true},
+        {"a pickup just behind, within the room left before the camera's edge: step back for it",
+         [](HeroBot::View& v) { v.pickupBehind = 2.0f, v.backRoom = 2.5f; }, true, false},
+        {"a pickup just behind but past the camera's edge: go on rather than press on the spot",
+         [](HeroBot::View& v) { v.pickupBehind = 2.95f, v.backRoom = 0.001f; }, false, true},
     };
     for (const Case& c : cases) {
         HeroBot bot;
@@ -102,6 +106,24 @@ TEST(HeroBotTest, CollectsPickupsOnItsWayWhenThatIsSafe) {
         EXPECT_EQ(got.left, c.left) << c.what;
         EXPECT_EQ(got.right, c.right) << c.what;
     }
+}
+
+// A pickup the hero cannot get to (the bot turning back and forth beside it) is given up after a while,
+// and wanted again only once the hero has walked on past it.
+TEST(HeroBotTest, GivesUpAPickupBehindThatItDoesNotGet) {
+    HeroBot bot;
+    HeroBot::View view;
+    view.pickupBehind = 2.0f;
+    const float dt = 0.25f;
+    int pressesLeft = 0;
+    for (int i = 0; i < 20; ++i) pressesLeft += bot.Decide(view, dt).left ? 1 : 0;
+    EXPECT_EQ(pressesLeft, 8) << "two seconds of stepping back, then on";
+    const HeroBot::Intent after = bot.Decide(view, dt);
+    EXPECT_FALSE(after.left);
+    EXPECT_TRUE(after.right);
+    HeroBot::View walkedOn;
+    EXPECT_TRUE(bot.Decide(walkedOn, dt).right);
+    EXPECT_TRUE(bot.Decide(view, dt).left) << "a new pickup just behind is worth a step again";
 }
 
 TEST(HeroBotTest, UsesTheHudsItemsWhenTheyHelpAndTheHudWouldTakeTheTap) {

@@ -313,7 +313,7 @@ TEST_F(LevelMapWorld, ArrivingForTheLevelInformationShowsItOnceAndClosingItLeave
     EXPECT_FALSE(info_->taskItems[0]->GetImage->activeSelf());
     EXPECT_TRUE(info_->taskItems[1]->GetImage->activeSelf());
     EXPECT_FALSE(info_->taskItems[2]->GetImage->activeSelf());
-    EXPECT_EQ(info_->taskItems[0]->ContentText->text, "消灭45只僵尸");
+    EXPECT_EQ(info_->taskItems[0]->ContentText->text, "消灭80只僵尸");
     EXPECT_EQ(info_->taskItems[2]->ContentText->text, "过关时生命不低于70%");
     info_->CloseOnClick();
     EXPECT_EQ(ui_->curBoxType, T::LevelSelect);
