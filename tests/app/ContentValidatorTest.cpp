@@ -66,7 +66,7 @@ TEST_F(ContentValidatorTest, ABrokenCopyOfTheContentIsCaughtFaultByFault) {
     std::filesystem::copy(HL_SOURCE_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
     const auto& d = dir.path();
     // Level 1 asks for more kills than it spawns; level 2 opens with a boss mission and has no boss.
-    BreakAsset(d / "Data/LevelData.csv", "\n1,1|2|3,30|", "\n1,1|2|3,99999|");
+    BreakAsset(d / "Data/LevelData.csv", "\n1,1|2|3,85|", "\n1,1|2|3,99999|");
     BreakAsset(d / "Data/LevelData.csv", "\n2,1|8|2,", "\n2,5|8|2,");
     BreakAsset(d / "Data/SectionData.csv", "\n102,ZombieGroup:102|RoadGroup:2|PropGroup:102,",
                "\n102,ZombieGroup:102|RoadGroup:2|PropGroup:102|Bogus:3,");
@@ -82,7 +82,7 @@ TEST_F(ContentValidatorTest, ABrokenCopyOfTheContentIsCaughtFaultByFault) {
     const ContentValidator::Report report = ContentValidator::Run();
     const char* expected[] = {
         "Data/LevelData row 1, column MissionNumList: mission 1 (KillCount 99999): the level spawns only",
-        "Data/LevelData row 2, column MissionNumList: mission 5 (KillBossCount 45): no boss spawns in the "
+        "Data/LevelData row 2, column MissionNumList: mission 5 (KillBossCount 80): no boss spawns in the "
         "level; it "
         "is the level's first mission, so the level cannot be won",
         "Data/SectionData row 102, column Content: entry \"Bogus:3\": \"Bogus\" is not ZombieGroup, "
