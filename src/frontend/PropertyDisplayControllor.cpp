@@ -4,6 +4,8 @@
 #include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/MainInterfaceControllor.h"
+#include "frontend/ModuleManager.h"
+#include "frontend/ModuleTier.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -132,6 +134,14 @@ std::optional<int> PropertyDisplayControllor::LayerForTouch(EventLayer touch) {
     }
 }
 
+std::optional<EventLayer> PropertyDisplayControllor::TouchUnderTheGuide() {
+    ModuleManager* manager = ModuleLookup::Current();
+    if (!manager || manager->curBoxType != UISceneModuleType::UIGuide) return std::nullopt;
+    const UIBoxBase* guide = manager->Module(UISceneModuleType::UIGuide);
+    if (!guide || guide->preBoxType == UISceneModuleType::UIGuide) return std::nullopt;
+    return ModuleTier::Of(guide->preBoxType).touchLayer;
+}
+
 void PropertyDisplayControllor::ChangeLayer() {
     if (Instance) Instance->layerPending_ = true;
 }
@@ -139,10 +149,13 @@ void PropertyDisplayControllor::ChangeLayer() {
 void PropertyDisplayControllor::ApplyLayer() {
     layerPending_ = false;
     const EventLayerController* events = EventLayerController::Instance;
-    const std::optional<int> layer = LayerForTouch(events ? events->eventLayer() : EventLayer::UI);
+    EventLayer touch = events ? events->eventLayer() : EventLayer::UI;
+    // Under a tutorial step the bar goes with the screen the step stands over.
+    if (touch == EventLayer::Guide) touch = TouchUnderTheGuide().value_or(touch);
+    const std::optional<int> layer = LayerForTouch(touch);
     if (layer && gameObject()->layer != *layer) SetLayerDeep(gameObject(), *layer);
     // On a dialog's layer the bar is drawn with the dialog's dimmed backdrop: it comes in front of it.
-    const bool onDialog = layer && events && events->eventLayer() != EventLayer::UI;
+    const bool onDialog = layer && touch != EventLayer::UI;
     raisedZ_ = onDialog ? kDialogZ : 0.0f;
     glm::vec3 p = transform()->localPosition();
     p.z = raisedZ_;

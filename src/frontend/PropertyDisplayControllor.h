@@ -58,6 +58,8 @@ class PropertyDisplayControllor : public UIBoxBase {
     // The layer the bar takes for a touch layer: the UI and dialog layers; nothing for the others
     // (no touch at all, every layer, the guide), where the bar keeps its layer.
     static std::optional<int> LayerForTouch(EventLayer touch);
+    // The touch layer of the screen under the tutorial step in front; nothing when no step is in front.
+    static std::optional<EventLayer> TouchUnderTheGuide();
 
     void ShopOnClick();
     void StrengthOnClick();

@@ -15,7 +15,6 @@
 #include "frontend/GuideStepCatalogue.h"
 #include "frontend/LevelInfoControllor.h"
 #include "frontend/MainInterfaceControllor.h"
-#include "frontend/PropertyDisplayControllor.h"
 #include "frontend/WeaponDetailControl.h"
 #include "frontend/WeaponItem.h"
 #include "platform/engine/Pool.h"
@@ -222,10 +221,13 @@ void UIGuideControllor::Show(UIGuideType type) {
         return;
     }
     guideType = type;
+    // A step replacing the one in front keeps the screen under the overlay as it is.
+    const bool replacing = showing_;
     showing_ = true;
     skipAsked_ = false;
     if (skipText) skipText->text = kGuideSkipAsk;
-    if (ModuleManager* m = ModuleLookup::Current()) m->ShowModule(UISceneModuleType::UIGuide);
+    if (!replacing)
+        if (ModuleManager* m = ModuleLookup::Current()) m->ShowModule(UISceneModuleType::UIGuide);
     Show();
     GuideRecordOnce(shown_, type);
     GuideRecordOnce(sessionShown_, type);
@@ -362,8 +364,6 @@ void UIGuideControllor::Close() {
     showing_ = false;
     Hide();
     GuideBackKey(true);
-    // The currency bar follows the screen the step leaves in front.
-    PropertyDisplayControllor::ChangeLayer();
     Tweens::Kill(kHandTweenId);
     if (HandGO) HandGO->SetActive(false);
     if (BubbleContentTran) BubbleContentTran->SetActive(false);

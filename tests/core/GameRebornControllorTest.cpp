@@ -7,6 +7,7 @@
 #include "core/RunEndTestWorld.h"
 #include "data/ModelData.h"
 #include "frontend/CharacterDetailControllor.h"
+#include "frontend/UIGuideControllor.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
 
@@ -120,11 +121,22 @@ TEST_F(GameRebornControllorTest, EarlyLevelsAndTheTutorialReviveForFreeWithoutUs
         save.SetProperty("UIGuide", "GameRebornGuide", c.guide);
         ASSERT_EQ(save.GetUIGuideState(UIGuideType::GameRebornGuide), c.guide);
         Die();
-        ASSERT_TRUE(Front(T::GameReborn)) << c.level;
+        EXPECT_TRUE(Active(T::GameReborn)) << c.level;
         EXPECT_TRUE(Offer()->bIsFreeReborn) << c.level;
         EXPECT_EQ(Offer()->isGuideReborn, c.guide);
-        Offer()->RebornOnClick();
+        if (c.guide) {
+            // The tutorial's step stands over the offer and its copy of the revive button revives.
+            ASSERT_TRUE(Front(T::UIGuide));
+            ASSERT_EQ(UIGuideControllor::Instance->GetGuideType(), UIGuideType::GameRebornGuide);
+            UIGuideControllor::Instance->GuideButtonOnClick();
+            EXPECT_FALSE(save.GetUIGuideState(UIGuideType::GameRebornGuide)) << "the tutorial's revive comes once";
+            EXPECT_FALSE(UIGuideControllor::Instance->IsShowing());
+        } else {
+            ASSERT_TRUE(Front(T::GameReborn)) << c.level;
+            Offer()->RebornOnClick();
+        }
         EXPECT_FALSE(data_->isPause) << c.level;
+        EXPECT_FALSE(Active(T::GameReborn)) << c.level;
         EXPECT_EQ(save.GetFreeRebornTimes(), 7) << c.level;
     }
 }
