@@ -588,6 +588,7 @@ void UIGuideControllor::Update() {
 Routine UIGuideControllor::ChangeWeaponThenBullet() {
     co_await WaitRealtime(kChangeWeaponTime);
     changeWeapon_ = 0;
+    if (PlayerController* hero = PlayerController::Instance()) hero->HighlightForGuide(false);
     Hide(UIGuideType::ChangeUseWeaponGuide);
     if (showing_ && guideType == UIGuideType::ChangeUseWeaponGuide) Close();
     ShowBubbleTip(DirectionType::RightDown, "点击补充子弹", {90, -50, 0});
