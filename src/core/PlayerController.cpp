@@ -450,6 +450,7 @@ void PlayerController::ShowNewPlayerGuide() {
     while (newPlayerGuideIndex < kLastGuideIndex) {
         const int step = newPlayerGuideIndex++;
         Log::Info("Guide: Step {}", step);
+        UIGuideControllor::RecordRunStep(step);
         // From the first pointing step on, the hero stands out of the overlay.
         if (step == kGuideHighlightStep) HighlightForGuide(true);
         if (!table.HasRow(step)) {

@@ -187,6 +187,8 @@ GameObject* UIGuideControllor::RealButtonOf(UIGuideType type) {
 
 void UIGuideControllor::FailStep(UIGuideType type, const char* why) {
     // Never leave a player behind an overlay that cannot be passed: the step counts as done.
+    bubbleGiven_ = false;
+    if (!showing_ && BubbleContentTran) BubbleContentTran->SetActive(false);
     Log::Error("UIGuide: step {} {}; it is marked done", UIGuideTypeName(type), why);
     MarkDone(type);
     if (type == UIGuideType::GamePlayerUIBulletGuide || type == UIGuideType::ChangeUseWeaponGuide) {
@@ -234,6 +236,9 @@ void UIGuideControllor::Show(UIGuideType type) {
     const int challenge = PlayerData::Instance().GetCurrentChallengeLevel();
     CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Guide, {"UIGuide", AnalyticsText(type, challenge)});
     Log::Info("Guide: UIGuide {}", AnalyticsText(type, challenge));
+    // A step shown without a tip of its own has no bubble (not an empty one, nor the last step's).
+    if (!bubbleGiven_ && BubbleContentTran) BubbleContentTran->SetActive(false);
+    bubbleGiven_ = false;
     Tweens::Kill(kHandTweenId);
     if (HandGO) HandGO->SetActive(false);
     if (GuideButton) GuideButton->SetActive(needsButton);
@@ -396,6 +401,7 @@ void UIGuideControllor::ShowBubbleTip(DirectionType direction, const std::string
         if (GameObject* f = BubbleContentTran->FindDeep(kFrames[i]))
             f->SetActive(static_cast<int>(direction) == i + 1);
     BubbleContentTran->SetActive(true);
+    bubbleGiven_ = true;
     if (TipText) TipText->text = tip;
     BubbleContentTran->transform()->SetLocalPosition({showPos.x, showPos.y, -0.5f});
 }
@@ -635,6 +641,7 @@ void UIGuideControllor::ReplayAll() {
     // The whole session's record starts again with the tutorial.
     sessionShown_.clear();
     sessionDone_.clear();
+    sessionRunSteps_.clear();
 }
 
 void UIGuideControllor::MarkDone(UIGuideType type) {
@@ -667,6 +674,8 @@ void UIGuideControllor::FillReport(nlohmann::ordered_json& out) {
 
 void UIGuideControllor::FillSessionReport(nlohmann::ordered_json& out) {
     GuideFillLists(out, sessionShown_, sessionDone_);
+    auto& steps = out["runSteps"] = nlohmann::ordered_json::array();
+    for (int step : sessionRunSteps_) steps.push_back(step);
 }
 
 }  // namespace hl

@@ -88,8 +88,10 @@ class UIGuideControllor : public UIBoxBase {
 
     // The steps shown and done since the scene started, for the run report.
     static void FillReport(nlohmann::ordered_json& out);
-    // The steps shown and done since the process started, in order across the scenes.
+    // The steps shown and done since the process started, in order across the scenes, and the numbered
+    // steps of the first run's tutorial played (text and pointing ones alike).
     static void FillSessionReport(nlohmann::ordered_json& out);
+    static void RecordRunStep(int step) { sessionRunSteps_.push_back(step); }
     // The analytics text of a step: its name, " max_level" and the challenge level.
     static std::string AnalyticsText(UIGuideType type, int challengeLevel);
     static const std::vector<UIGuideType>& ShownSteps() { return shown_; }
@@ -119,6 +121,7 @@ class UIGuideControllor : public UIBoxBase {
     UIGuideType guideType = UIGuideType::Null;
     UIGuideType pressedType_ = UIGuideType::Null;
     bool showing_ = false;
+    bool bubbleGiven_ = false;  // a tip was set for the step about to show
     bool skipAsked_ = false;
     float reenableLeft_ = 0.0f;
     RoutineId changeWeapon_ = 0;
@@ -127,6 +130,7 @@ class UIGuideControllor : public UIBoxBase {
     static inline std::vector<UIGuideType> done_;
     static inline std::vector<UIGuideType> sessionShown_;
     static inline std::vector<UIGuideType> sessionDone_;
+    static inline std::vector<int> sessionRunSteps_;
 };
 
 }  // namespace hl

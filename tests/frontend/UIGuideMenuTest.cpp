@@ -19,6 +19,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Templates.h"
 #include "platform/host/RecordingHost.h"
+#include "platform/ui/UiLabel.h"
 #include "progress/GameClock.h"
 #include "progress/PlayerData.h"
 #include "support/TestSupport.h"
@@ -161,6 +162,16 @@ TEST_F(UIGuideMenuTest, TheHubShowsTheStepOfItsChallengeLevelOnceTheDaysSignInIs
             if (c.open) OnlyOpen(save, *c.open);
         });
         EXPECT_EQ(UIGuideTypeName(Up()), UIGuideTypeName(c.onArrival)) << what;
+        if (Up() != G::Null) {
+            // The weapon step has its tip; the others show none, not an empty bubble.
+            const UIGuideControllor* guide = UIGuideControllor::Instance;
+            ASSERT_NE(guide->BubbleContentTran, nullptr);
+            const bool tip = Up() == G::MainInterfaceWeaponGuide;
+            EXPECT_EQ(guide->BubbleContentTran->activeSelf(), tip) << what;
+            if (tip) {
+                EXPECT_EQ(guide->TipText->text, UIGuideControllor::newWeaponTip1);
+            }
+        }
         const bool signInDue = !c.signedToday && c.challenge > 1;
         if (signInDue) {
             ASSERT_NO_FATAL_FAILURE(SignIn()) << what;
