@@ -155,8 +155,13 @@ void PropertyDisplayControllor::ApplyLayer() {
     const std::optional<int> layer = LayerForTouch(touch);
     if (layer && gameObject()->layer != *layer) SetLayerDeep(gameObject(), *layer);
     // On a dialog's layer the bar is drawn with the dialog's dimmed backdrop: it comes in front of it.
-    const bool onDialog = layer && touch != EventLayer::UI;
-    raisedZ_ = onDialog ? kDialogZ : 0.0f;
+    onDialog_ = layer && touch != EventLayer::UI;
+    ApplyDepth();
+}
+
+void PropertyDisplayControllor::ApplyDepth() {
+    // Under a tutorial step the bar is dimmed with the rest: not in front of the step's backdrop.
+    raisedZ_ = onDialog_ && !underGuide_ ? kDialogZ : 0.0f;
     glm::vec3 p = transform()->localPosition();
     p.z = raisedZ_;
     transform()->SetLocalPosition(p);
@@ -164,6 +169,11 @@ void PropertyDisplayControllor::ApplyLayer() {
 
 void PropertyDisplayControllor::LateUpdate() {
     if (layerPending_) ApplyLayer();
+    const bool underGuide = TouchUnderTheGuide().has_value();
+    if (underGuide != underGuide_) {
+        underGuide_ = underGuide;
+        ApplyDepth();
+    }
     const float width = UiCanvas::Size(Camera::screenSize()).x;
     if (std::abs(width - fittedWidth_) < 0.5f) return;
     fittedWidth_ = width;

@@ -86,6 +86,9 @@ class PropertyDisplayControllor : public UIBoxBase {
     float fittedWidth_ = 0.0f;
     bool layerPending_ = false;
     float raisedZ_ = 0.0f;  // the bar's depth: in front of a dialog's backdrop while on its layer
+    bool onDialog_ = false;    // on a dialog's layer
+    bool underGuide_ = false;  // a tutorial step is in front
+    void ApplyDepth();
 };
 
 }  // namespace hl

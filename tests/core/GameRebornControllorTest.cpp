@@ -7,6 +7,7 @@
 #include "core/RunEndTestWorld.h"
 #include "data/ModelData.h"
 #include "frontend/CharacterDetailControllor.h"
+#include "frontend/TranslucentUIMaskManager.h"
 #include "frontend/UIGuideControllor.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
@@ -128,7 +129,12 @@ TEST_F(GameRebornControllorTest, EarlyLevelsAndTheTutorialReviveForFreeWithoutUs
             // The tutorial's step stands over the offer and its copy of the revive button revives.
             ASSERT_TRUE(Front(T::UIGuide));
             ASSERT_EQ(UIGuideControllor::Instance->GetGuideType(), UIGuideType::GameRebornGuide);
+            // The step's dimming lies over the offer, not behind it.
+            const UiSprite* dim = TranslucentUIMaskManager::Instance->blackSprite;
+            EXPECT_LT(dim->transform()->position().z, Offer()->transform()->position().z - 1.0f);
+            EXPECT_GT(dim->transform()->position().z, UIGuideControllor::Instance->transform()->position().z);
             UIGuideControllor::Instance->GuideButtonOnClick();
+            EXPECT_GT(dim->transform()->position().z, Offer()->transform()->position().z) << "back behind the dialogs";
             EXPECT_FALSE(save.GetUIGuideState(UIGuideType::GameRebornGuide)) << "the tutorial's revive comes once";
             EXPECT_FALSE(UIGuideControllor::Instance->IsShowing());
         } else {

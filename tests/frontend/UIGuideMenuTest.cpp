@@ -267,8 +267,11 @@ TEST_F(UIGuideMenuTest, UnderTheWeaponStepsTheCurrencyBarIsOnTheWeaponScreensLay
     const int screenLayer = WeaponDetailControl::Instance->gameObject()->layer;
     EXPECT_NE(screenLayer, 5);
     EXPECT_EQ(bar->gameObject()->layer, screenLayer);
+    // Dimmed with the screen under the step; in front of the screen's backdrop once the steps are through.
+    EXPECT_EQ(bar->transform()->localPosition().z, 0.0f);
     EXPECT_EQ(Names(Follow()), Names({G::WeaponDetailSelectGuide, G::WeaponDetailBuyGuide, G::WeaponDetailUpgradeGuide}));
     EXPECT_EQ(bar->gameObject()->layer, screenLayer);
+    EXPECT_LT(bar->transform()->localPosition().z, -0.2f);
     WeaponDetailControl::Instance->BackOnClick();
     engine_->RunFrames(40);
     EXPECT_EQ(ui_->curBoxType, T::MainInterface);
