@@ -4,6 +4,7 @@
 #include "app/ComponentTypes.h"
 #include "app/Scenes.h"
 #include "frontend/GlobalConst.h"
+#include "frontend/GuideStepCatalogue.h"
 #include "frontend/LoadingPage.h"
 #include "frontend/MainInterfaceControllor.h"
 #include "frontend/PropertyDisplayControllor.h"
@@ -276,6 +277,21 @@ TEST_F(UIGuideMenuTest, UnderTheWeaponStepsTheCurrencyBarIsOnTheWeaponScreensLay
     engine_->RunFrames(40);
     EXPECT_EQ(ui_->curBoxType, T::MainInterface);
     EXPECT_EQ(bar->gameObject()->layer, 5);
+}
+
+TEST_F(UIGuideMenuTest, EveryMenuStepFindsTheButtonItCopiesOnItsScreen) {
+    Open(4, true);
+    ASSERT_TRUE(ui_->creationDone());
+    int checked = 0;
+    for (size_t i = 1; i < kUIGuideTypeNames.size(); ++i) {
+        const auto type = static_cast<G>(i);
+        const GuideStepFacts* facts = GuideStepCatalogue::Of(type);
+        ASSERT_NE(facts, nullptr) << kUIGuideTypeNames[i];
+        if (facts->inRun || !ui_->Module(facts->module)) continue;  // the game scene's steps
+        EXPECT_NE(GuideStepCatalogue::RealButton(type), nullptr) << kUIGuideTypeNames[i];
+        ++checked;
+    }
+    EXPECT_EQ(checked, 9);  // the hub's, the level information's, the character and weapon screens'
 }
 
 TEST_F(UIGuideMenuTest, AStepWhoseButtonIsGoneIsLoggedMarkedDoneAndLeavesTheHubFree) {
