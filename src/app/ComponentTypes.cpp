@@ -13,6 +13,7 @@
 #include "combat/ProjectileComponents.h"
 #include "combat/WeaponComponents.h"
 #include "core/CameraFollow.h"
+#include "core/GuideCameraControllor.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/HeroComponents.h"
@@ -51,6 +52,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<GameData>("GameData");
     ComponentRegistry::Register<GameController>("GameController");
     ComponentRegistry::Register<CameraFollow>("CameraFollow");
+    ComponentRegistry::Register<GuideCameraControllor>("GuideCameraControllor");
     RegisterHeroComponents();
     ComponentRegistry::Register<HeroInput>("HeroInput");
     ComponentRegistry::Register<HeroBot>("HeroBot");

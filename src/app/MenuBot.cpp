@@ -10,7 +10,9 @@
 #include "frontend/SignInControllor.h"
 #include "frontend/SignInRewardControllor.h"
 #include "frontend/StrengthControllor.h"
+#include "frontend/UIGuideControllor.h"
 #include "frontend/UIManager.h"
+#include "frontend/WeaponDetailControl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -41,6 +43,13 @@ bool MenuBot::Press() {
     UIManager* ui = UIManager::Instance;
     PlayerData& save = PlayerData::Instance();
     const int challenge = save.GetCurrentChallengeLevel();
+    // A tutorial step in front: the bot taps its copy, as a player would.
+    if (UIGuideControllor* guide = UIGuideControllor::Instance; guide && guide->IsShowing()) {
+        Log::Info("bot: follows the tutorial step {}", UIGuideTypeName(guide->GetGuideType()));
+        if (guide->GetGuideType() == UIGuideType::LevelInfoGuide) CampaignShopper::Started();
+        guide->GuideButtonOnClick();
+        return true;
+    }
     switch (ui->curBoxType) {
         case T::LevelInfo: {
             LevelInfoControllor* info = LevelInfoControllor::Instance;
@@ -109,6 +118,12 @@ bool MenuBot::Press() {
             if (!SignInRewardControllor::Instance) return false;
             Log::Info("bot: takes the sign-in reward");
             SignInRewardControllor::Instance->GetOnClick();
+            return true;
+        case T::WeaponDetail:
+            // The tutorial leaves the bot on the weapon screen: back to the hub.
+            if (!WeaponDetailControl::Instance) return false;
+            Log::Info("bot: leaves the weapon screen");
+            WeaponDetailControl::Instance->BackOnClick();
             return true;
         case T::LockTip:
             if (!LockTipControllor::Instance) return false;

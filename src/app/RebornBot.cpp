@@ -2,6 +2,7 @@
 
 #include "app/HeroBot.h"
 #include "core/GameRebornControllor.h"
+#include "frontend/UIGuideControllor.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -16,6 +17,12 @@ void RebornBot::Update() {
     looked_ += Time::unscaledDeltaTime();
     if (looked_ < kThinkSeconds) return;
     looked_ = 0.0f;
+    UIGuideControllor* guide = UIGuideControllor::Instance;
+    if (guide && guide->IsShowing() && guide->GetGuideType() == UIGuideType::GameRebornGuide) {
+        Log::Info("bot: takes the tutorial's revive");
+        guide->GuideButtonOnClick();
+        return;
+    }
     if (offer->bIsFreeReborn) {
         Log::Info("bot: takes the free revive");
         offer->RebornOnClick();

@@ -2,6 +2,7 @@
 
 #include "app/HeroBot.h"
 #include "core/GameEndingScoreControllor.h"
+#include "frontend/UIGuideControllor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -20,6 +21,14 @@ void ResultBot::Update() {
     waited_ += Time::deltaTime();
     if (waited_ < kThinkTime) return;
     pressed_ = true;
+    UIGuideControllor* guide = UIGuideControllor::Instance;
+    if (guide && guide->IsShowing() &&
+        (guide->GetGuideType() == UIGuideType::GameEndingScoreNextGuide ||
+         guide->GetGuideType() == UIGuideType::GameEndingScoreCloseGuide)) {
+        Log::Info("bot: follows the tutorial step {}", UIGuideTypeName(guide->GetGuideType()));
+        guide->GuideButtonOnClick();
+        return;
+    }
     if (result->outcome() == GameEndingScoreControllor::Outcome::Won) {
         Log::Info("bot: next level");
         result->NextLevelOnClick();

@@ -222,6 +222,8 @@ void RunReport::Fill(nlohmann::ordered_json& out, double seconds) {
     ModuleReport::Fill(out);
     SignInControllor::FillReport(out);
     FillAchievements(out);
+    // every tutorial step shown and done since the start, in order across the scenes
+    UIGuideControllor::FillSessionReport(out["guide"]);
 }
 
 }  // namespace hl

@@ -178,8 +178,10 @@ void GameController::HideChangeUseWeaponGuide() {
     // current guide and shown, the guide camera is hidden, the hero and its weapons go back to layer 0
     // and the step is hidden.
     UIGuideControllor* guide = UIGuideControllor::Instance;
-    if (guide && guide->IsShowing() && guide->GetGuideType() == UIGuideType::ChangeUseWeaponGuide)
+    if (guide && guide->IsShowing() && guide->GetGuideType() == UIGuideType::ChangeUseWeaponGuide) {
+        if (PlayerController* hero = PlayerController::Instance()) hero->HighlightForGuide(false);
         guide->Hide(UIGuideType::ChangeUseWeaponGuide);
+    }
 }
 
 Routine GameController::IEWin() {

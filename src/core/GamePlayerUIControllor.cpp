@@ -507,6 +507,8 @@ void GamePlayerUIControllor::UpdateBulletCount(int value) {
             data->IsPause(true);
             guide->ShowBubbleTip(DirectionType::LeftDown, "当子弹用完时，会\n自动切换回手枪哦", {40, 50, 0});
             guide->Show(UIGuideType::ChangeUseWeaponGuide);
+            if (guide->IsShowing())
+                if (PlayerController* hero = PlayerController::Instance()) hero->HighlightForGuide(true);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "core/GameRebornControllor.h"
+#include "frontend/UIGuideControllor.h"
 
 #include "combat/ToolController.h"
 
@@ -137,6 +138,8 @@ void GameRebornControllor::Show() {
                                  save.IsWuJinGameMode(), isGuideReborn);
     FillContent();
     ADInterface::SendPointType(ADPointType::RebornStart);
+    // The tutorial's revive: its step points at the (free) revive button.
+    if (isGuideReborn && UIGuideControllor::Instance) UIGuideControllor::Instance->Show(UIGuideType::GameRebornGuide);
 }
 
 void GameRebornControllor::FillContent() {

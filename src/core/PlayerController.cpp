@@ -17,6 +17,7 @@
 #include "data/GuideDescData.h"
 #include "frontend/PublicSceneObject.h"
 #include "frontend/UIGuideControllor.h"
+#include "core/GuideCameraControllor.h"
 #include "data/ModelData.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -423,6 +424,19 @@ void PlayerController::SetWeaponLayer(int layer) {
         if (set) set->SetWeaponLayer(layer);
 }
 
+void PlayerController::HighlightForGuide(bool on) {
+    if (!on && !guideHighlighted_) return;
+    GuideCameraControllor* camera = GuideCameraControllor::Instance;
+    const int layer = on && camera ? GuideCameraControllor::kHighlightLayer : 0;
+    guideHighlighted_ = layer != 0;
+    if (camera) {
+        if (layer != 0) camera->Show();
+        else camera->Hide();
+    }
+    SetPlayerLayer(layer);
+    SetWeaponLayer(layer);
+}
+
 void PlayerController::ShowNewPlayerGuide() {
     PlayerData& save = PlayerData::Instance();
     if (!save.GetNewPlayerState()) return;
@@ -440,6 +454,9 @@ void PlayerController::ShowNewPlayerGuide() {
     while (newPlayerGuideIndex < kLastGuideIndex) {
         const int step = newPlayerGuideIndex++;
         Log::Info("Guide: Step {}", step);
+        UIGuideControllor::RecordRunStep(step);
+        // From the first pointing step on, the hero stands out of the overlay.
+        if (step == kGuideHighlightStep) HighlightForGuide(true);
         if (!table.HasRow(step)) {
             Log::Error("{} row {}: missing; the tutorial goes on without it", table.GetFileName(), step);
             continue;
@@ -465,6 +482,7 @@ void PlayerController::ShowNewPlayerGuide() {
 void PlayerController::EndNewPlayerGuide() {
     newPlayerGuideIndex = kLastGuideIndex;
     guideEnded_ = true;
+    HighlightForGuide(false);
     if (PublicSceneObject::HasInstance()) PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
     UIGuideControllor::IsZombieMove(true);
     if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) hud->ShowTutorialControls();

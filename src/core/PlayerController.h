@@ -110,6 +110,10 @@ class PlayerController : public Component {
     // 9 is the tutorial highlight layer, 0 the normal one.
     void SetPlayerLayer(int layer);
     void SetWeaponLayer(int layer);
+    // The tutorial's highlight: the guide camera on and the hero and its guns on its layer, or both back
+    // to normal. Without a guide camera the hero stays on layer 0, where the game camera draws it.
+    void HighlightForGuide(bool on);
+    bool HighlightedForGuide() const { return guideHighlighted_; }
     // The tutorial's next step; the tutorial adds its steps.
     void ShowNewPlayerGuide();
     // Ends the first run's tutorial at once: every HUD control shown, enemies free to walk.
@@ -119,6 +123,7 @@ class PlayerController : public Component {
     static constexpr float kGuideRightX = 81.0f;
     // The step number at which the in-run tutorial is over.
     static constexpr int kLastGuideIndex = 10;
+    static constexpr int kGuideHighlightStep = 2;
 
     void Stay();
     void Fire();
@@ -138,6 +143,7 @@ class PlayerController : public Component {
   private:
     void CheckGuideWalk();
     bool guideEnded_ = false;
+    bool guideHighlighted_ = false;
     Routine AfterDead();
     void FaceTo(FaceDirection face);
     void ViolentBurst();

@@ -10,6 +10,8 @@
 #include "frontend/PublicSceneObject.h"
 #include "frontend/SceneChange.h"
 #include "frontend/TaskItem.h"
+#include "frontend/GlobalConst.h"
+#include "frontend/UIGuideControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -235,6 +237,10 @@ void LevelInfoControllor::Show() {
     if (EventMask) EventMask->SetActive(false);
     if (IconImageTran) IconImageTran->gameObject()->SetActive(false);
     InitData();
+    if (GlobalConst::LeftRoleGuideEnabled() && UIGuideControllor::Instance) {
+        UIGuideControllor::Instance->ShowBubbleTip(DirectionType::RightDown, UIGuideControllor::newRoleTip2, {-15, -30, 0});
+        UIGuideControllor::Instance->Show(UIGuideType::LevelInfoGuide);
+    }
 }
 
 void LevelInfoControllor::Hide() {

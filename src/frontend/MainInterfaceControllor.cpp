@@ -7,6 +7,7 @@
 #include "frontend/CharacterDetailControllor.h"
 #include "frontend/GlobalConst.h"
 #include "frontend/LoadingPage.h"
+#include "frontend/UIGuideControllor.h"
 #include "frontend/UIManager.h"
 #include "frontend/ZorvanZhaohuanControllor.h"
 #include "platform/audio/AudioManger.h"
@@ -185,6 +186,22 @@ void MainInterfaceControllor::Show() {
     InitData();
     AnimateHero();
     ADInterface::SendPointType(ADPointType::MainStart);
+    ShowGuide();
+}
+
+void MainInterfaceControllor::ShowGuide() {
+    UIGuideControllor* guide = UIGuideControllor::Instance;
+    // The hub's tutorial steps wait while the menus open on a screen over the hub.
+    if (!guide || GlobalConst::ShowModuleType != T::MainInterface) return;
+    if (GlobalConst::StartGameGuideEnabled()) {
+        // A skipped tutorial shows no start step either.
+        if (PlayerData::Instance().GetUIGuideState(UIGuideType::MainInterfaceStartGameGuide))
+            guide->Show(UIGuideType::MainInterfaceStartGameGuide);
+    } else if (GlobalConst::WeaponDetailGuideEnabled()) {
+        guide->ShowBubbleTip(DirectionType::RightDown, UIGuideControllor::newWeaponTip1, {80, 80, 0});
+        guide->Show(UIGuideType::MainInterfaceWeaponGuide);
+    }
+    if (GlobalConst::LeftRoleGuideEnabled()) guide->Show(UIGuideType::LeftRoleGuide);
 }
 
 void MainInterfaceControllor::Hide() {

@@ -103,6 +103,8 @@ class MainInterfaceControllor : public UIBoxBase {
     void SetButtonData();
     // Which buttons show (screens present, the host's settings).
     void ApplyButtonVisibility();
+    // The tutorial's steps of the hub, checked each time it is shown.
+    void ShowGuide();
 
     void TurnToLeft();
     void TurnToRight();

@@ -4,6 +4,8 @@
 #include "frontend/EventLayerController.h"
 #include "frontend/GameUIManager.h"
 #include "frontend/MainInterfaceControllor.h"
+#include "frontend/ModuleManager.h"
+#include "frontend/ModuleTier.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/GameObject.h"
@@ -132,6 +134,14 @@ std::optional<int> PropertyDisplayControllor::LayerForTouch(EventLayer touch) {
     }
 }
 
+std::optional<EventLayer> PropertyDisplayControllor::TouchUnderTheGuide() {
+    ModuleManager* manager = ModuleLookup::Current();
+    if (!manager || manager->curBoxType != UISceneModuleType::UIGuide) return std::nullopt;
+    const UIBoxBase* guide = manager->Module(UISceneModuleType::UIGuide);
+    if (!guide || guide->preBoxType == UISceneModuleType::UIGuide) return std::nullopt;
+    return ModuleTier::Of(guide->preBoxType).touchLayer;
+}
+
 void PropertyDisplayControllor::ChangeLayer() {
     if (Instance) Instance->layerPending_ = true;
 }
@@ -139,11 +149,19 @@ void PropertyDisplayControllor::ChangeLayer() {
 void PropertyDisplayControllor::ApplyLayer() {
     layerPending_ = false;
     const EventLayerController* events = EventLayerController::Instance;
-    const std::optional<int> layer = LayerForTouch(events ? events->eventLayer() : EventLayer::UI);
+    EventLayer touch = events ? events->eventLayer() : EventLayer::UI;
+    // Under a tutorial step the bar goes with the screen the step stands over.
+    if (touch == EventLayer::Guide) touch = TouchUnderTheGuide().value_or(touch);
+    const std::optional<int> layer = LayerForTouch(touch);
     if (layer && gameObject()->layer != *layer) SetLayerDeep(gameObject(), *layer);
     // On a dialog's layer the bar is drawn with the dialog's dimmed backdrop: it comes in front of it.
-    const bool onDialog = layer && events && events->eventLayer() != EventLayer::UI;
-    raisedZ_ = onDialog ? kDialogZ : 0.0f;
+    onDialog_ = layer && touch != EventLayer::UI;
+    ApplyDepth();
+}
+
+void PropertyDisplayControllor::ApplyDepth() {
+    // Under a tutorial step the bar is dimmed with the rest: not in front of the step's backdrop.
+    raisedZ_ = onDialog_ && !underGuide_ ? kDialogZ : 0.0f;
     glm::vec3 p = transform()->localPosition();
     p.z = raisedZ_;
     transform()->SetLocalPosition(p);
@@ -151,6 +169,11 @@ void PropertyDisplayControllor::ApplyLayer() {
 
 void PropertyDisplayControllor::LateUpdate() {
     if (layerPending_) ApplyLayer();
+    const bool underGuide = TouchUnderTheGuide().has_value();
+    if (underGuide != underGuide_) {
+        underGuide_ = underGuide;
+        ApplyDepth();
+    }
     const float width = UiCanvas::Size(Camera::screenSize()).x;
     if (std::abs(width - fittedWidth_) < 0.5f) return;
     fittedWidth_ = width;

@@ -58,6 +58,8 @@ class PropertyDisplayControllor : public UIBoxBase {
     // The layer the bar takes for a touch layer: the UI and dialog layers; nothing for the others
     // (no touch at all, every layer, the guide), where the bar keeps its layer.
     static std::optional<int> LayerForTouch(EventLayer touch);
+    // The touch layer of the screen under the tutorial step in front; nothing when no step is in front.
+    static std::optional<EventLayer> TouchUnderTheGuide();
 
     void ShopOnClick();
     void StrengthOnClick();
@@ -84,6 +86,9 @@ class PropertyDisplayControllor : public UIBoxBase {
     float fittedWidth_ = 0.0f;
     bool layerPending_ = false;
     float raisedZ_ = 0.0f;  // the bar's depth: in front of a dialog's backdrop while on its layer
+    bool onDialog_ = false;    // on a dialog's layer
+    bool underGuide_ = false;  // a tutorial step is in front
+    void ApplyDepth();
 };
 
 }  // namespace hl

@@ -6,6 +6,7 @@
 #include "frontend/ModuleLookup.h"
 #include "frontend/SignInItem.h"
 #include "frontend/SignInRewardControllor.h"
+#include "frontend/UIGuideControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioManger.h"
 #include "platform/engine/Fields.h"
@@ -110,6 +111,15 @@ void SignInControllor::Hide() {
     shown_ = false;
     UIBoxBase::Hide();
     if (UIManager::Instance) UIManager::Instance->HideModule(UISceneModuleType::SignIn);
+    // The tutorial hands over to the hub once the day's sign-in is out of the way.
+    UIGuideControllor* guide = UIGuideControllor::Instance;
+    if (!guide) return;
+    if (GlobalConst::WeaponDetailGuideEnabled()) {
+        guide->ShowBubbleTip(DirectionType::RightDown, UIGuideControllor::newWeaponTip1, {80, 80, 0});
+        guide->Show(UIGuideType::MainInterfaceWeaponGuide);
+    } else if (GlobalConst::LeftRoleGuideEnabled()) {
+        guide->Show(UIGuideType::LeftRoleGuide);
+    }
 }
 
 void SignInControllor::CloseOnClick() {

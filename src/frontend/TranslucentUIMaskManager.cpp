@@ -1,6 +1,10 @@
 #include "frontend/TranslucentUIMaskManager.h"
 
+#include "frontend/ModuleLookup.h"
+#include "frontend/ModuleManager.h"
 #include "frontend/ModuleTier.h"
+#include "frontend/UIBoxBase.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -14,6 +18,7 @@ namespace hl {
 namespace {
 constexpr const char* kBlackTween = "BlackSpriteTween";
 constexpr const char* kBlurTween = "BlurSpriteTween";
+constexpr float kBehindGuide = 0.9f;
 }  // namespace
 
 float TranslucentUIMaskManager::DiffScreenScale(float aspect) {
@@ -60,6 +65,29 @@ void TranslucentUIMaskManager::Place(UiSprite* sprite) {
     sprite->sortingOrder = sortingOrder;
 }
 
+void TranslucentUIMaskManager::PlaceDepth(UiSprite* sprite, bool behindGuide) {
+    if (!sprite) return;
+    Transform* t = sprite->transform();
+    if (!restKnown_) {
+        restZ_ = t->localPosition().z;
+        restKnown_ = true;
+    }
+    glm::vec3 local = t->localPosition();
+    local.z = restZ_;
+    t->SetLocalPosition(local);
+    if (!behindGuide) return;
+    ModuleManager* manager = ModuleLookup::Current();
+    const UIBoxBase* guide = manager ? manager->Module(UISceneModuleType::UIGuide) : nullptr;
+    if (!guide) return;
+    // Just behind the overlay's own parts (its blocker sits half a unit behind its root).
+    const float guideZ = guide->transform()->position().z + kBehindGuide;
+    glm::vec3 world = t->position();
+    if (guideZ < world.z) {
+        world.z = guideZ;
+        t->SetPosition(world);
+    }
+}
+
 void TranslucentUIMaskManager::Fade(UiSprite* sprite, const char* tweenId, glm::vec4 to, float time) {
     Tweens::Kill(tweenId);
     if (!sprite) return;
@@ -85,6 +113,9 @@ void TranslucentUIMaskManager::Show(UISceneModuleType dialogType, float showTime
     color = tier.maskShown ? showColor : hideColor;
     Place(blackSprite);
     Place(blurSprite);
+    const bool behindGuide = tier.kind == ModuleTierKind::Guide;
+    PlaceDepth(blackSprite, behindGuide);
+    PlaceDepth(blurSprite, behindGuide);
     const MaskSprites use = MaskSprites::For(dialogType);
     // The blurred sprite shows the screen as it is when the dialog comes up.
     if (use.blurred && tier.maskShown) FrameSnapshot::Request();

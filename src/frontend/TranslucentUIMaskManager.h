@@ -38,6 +38,11 @@ class TranslucentUIMaskManager : public Component {
   private:
     void Fade(UiSprite* sprite, const char* tweenId, glm::vec4 to, float time);
     void Place(UiSprite* sprite);
+    // For the tutorial's overlay the mask comes right behind it, in front of every dialog (the game
+    // scene draws its dialogs by depth, and its overlay canvas is the nearest); else back to its place.
+    void PlaceDepth(UiSprite* sprite, bool behindGuide);
+    float restZ_ = 0.0f;
+    bool restKnown_ = false;
 };
 
 }  // namespace hl

@@ -2,7 +2,9 @@
 // The tutorial's overlay (module UIGuide, in both scenes): over the dimmed screen it shows a copy of one
 // real button with a pointing hand and a speech bubble; pressing the copy does what the real button does
 // and moves the tutorial on. Each step's completion is kept in the save ("UIGuide" → step → still to
-// show). "跳过教程" on the overlay, after a second tap to confirm, marks every step done.
+// show). "跳过教程" on the overlay, after a second tap to confirm, marks every step done. The copy takes the
+// look of the real button (its frame, icon and label) at the real button's place and size; the per-step
+// facts (screen, button, hand, badge, price) are GuideStepCatalogue's.
 #include "data/GuideDescData.h"
 #include "frontend/UIBoxBase.h"
 #include "progress/UIGuideType.h"
@@ -20,6 +22,8 @@ class Transform;
 class UiLabel;
 class UiSprite;
 class UiTouchable;
+class WeaponItem;
+struct GuideStepFacts;
 
 class UIGuideControllor : public UIBoxBase {
   public:
@@ -38,6 +42,20 @@ class UIGuideControllor : public UIBoxBase {
     UiSprite* guideButtonSprite = nullptr;
     UiTouchable* guideButtonTouch = nullptr;
     UiLabel* skipText = nullptr;
+    GameObject* guideBadge = nullptr;  // the badge on the copy
+    UiLabel* guideBadgeText = nullptr;
+    GameObject* priceGroup = nullptr;  // "CoinType" and "JewelType", each with "CostCount"
+    WeaponItem* weaponItemScr = nullptr;  // the weapon card of the select step
+
+    // The bubble texts of the menu steps.
+    static constexpr const char* newRoleTip1 = "快来试用满级\n铁拳";
+    static constexpr const char* newRoleTip2 = "满级铁拳\n实力超强！";
+    static constexpr const char* upgradeRoleTip1 = "升级加强力量！";
+    static constexpr const char* upgradeRoleTip2 = "升到10级有特技哦";
+    static constexpr const char* newWeaponTip1 = "进入武器库";
+    static constexpr const char* newWeaponTip2 = "选择冒险猎手";
+    static constexpr const char* newWeaponTip3 = "购买冒险猎手";
+    static constexpr const char* newWeaponTip4 = "升级冒险猎手";
 
     // Enemies may walk: false for a new player until the in-run tutorial lets them.
     static bool IsZombieMove() { return isZombieMove_; }
@@ -70,6 +88,12 @@ class UIGuideControllor : public UIBoxBase {
 
     // The steps shown and done since the scene started, for the run report.
     static void FillReport(nlohmann::ordered_json& out);
+    // The steps shown and done since the process started, in order across the scenes, and the numbered
+    // steps of the first run's tutorial played (text and pointing ones alike).
+    static void FillSessionReport(nlohmann::ordered_json& out);
+    static void RecordRunStep(int step) { sessionRunSteps_.push_back(step); }
+    // The analytics text of a step: its name, " max_level" and the challenge level.
+    static std::string AnalyticsText(UIGuideType type, int challengeLevel);
     static const std::vector<UIGuideType>& ShownSteps() { return shown_; }
     static const std::vector<UIGuideType>& DoneSteps() { return done_; }
     static void ClearRecord();
@@ -85,15 +109,28 @@ class UIGuideControllor : public UIBoxBase {
     Routine ChangeWeaponThenBullet();
     void Close();
     void FailStep(UIGuideType type, const char* why);
+    // Gives the copy the look, place and size of the real button (and its badge and price).
+    void CopyLook(const GuideStepFacts& facts, GameObject* real);
+    void ShowBadgeAndPrice(const GuideStepFacts& facts);
+    // The press of a menu or run-end step's copy.
+    void PressMenuStep(UIGuideType type);
+    // After the select step: the buy step while it is open, else the upgrade step while it is open.
+    void ShowNextWeaponStep();
+    std::vector<GameObject*> copySprites_;
+    std::vector<GameObject*> copyLabels_;
     UIGuideType guideType = UIGuideType::Null;
     UIGuideType pressedType_ = UIGuideType::Null;
     bool showing_ = false;
+    bool bubbleGiven_ = false;  // a tip was set for the step about to show
     bool skipAsked_ = false;
     float reenableLeft_ = 0.0f;
     RoutineId changeWeapon_ = 0;
     static inline bool isZombieMove_ = true;
     static inline std::vector<UIGuideType> shown_;
     static inline std::vector<UIGuideType> done_;
+    static inline std::vector<UIGuideType> sessionShown_;
+    static inline std::vector<UIGuideType> sessionDone_;
+    static inline std::vector<int> sessionRunSteps_;
 };
 
 }  // namespace hl

@@ -6,6 +6,7 @@
 #include "frontend/ModuleLookup.h"
 #include "frontend/GlobalConst.h"
 #include "frontend/PropertyDisplayControllor.h"
+#include "frontend/UIGuideControllor.h"
 #include "frontend/UIManager.h"
 #include "frontend/WeaponItem.h"
 #include "platform/audio/AudioManger.h"
@@ -219,6 +220,10 @@ void WeaponDetailControl::Show() {
     UpdateItemList();
     ScrollToShown();
     ADInterface::SendPointType(ADPointType::WeaponDetailStart);
+    if (GlobalConst::WeaponDetailGuideEnabled() && UIGuideControllor::Instance) {
+        UIGuideControllor::Instance->ShowBubbleTip(DirectionType::LeftDown, UIGuideControllor::newWeaponTip2, {-40, 100, 0});
+        UIGuideControllor::Instance->Show(UIGuideType::WeaponDetailSelectGuide);
+    }
 }
 
 void WeaponDetailControl::Hide() {

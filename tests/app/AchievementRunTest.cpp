@@ -5,6 +5,7 @@
 #include "app/HeroBot.h"
 #include "app/MenuBot.h"
 #include "frontend/GlobalConst.h"
+#include "frontend/UIGuideControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/DataFolder.h"
@@ -111,6 +112,8 @@ TEST_F(AchievementRunTest, ABotRunReportsItsKillsAndCoinsIntoTheirSlots) {
 
 TEST_F(AchievementRunTest, TheListInTheMenusShowsClaimableEntriesFirst) {
     ComponentRegistry::Register<AchievementOpener>("MenuBot");
+    // A player past the tutorial: no step of it over the hub.
+    UIGuideControllor::SkipAll();
     Options o = Run("menu", 4.0, false);
     o.screenshot = (dir_.path() / "achievements.png").string();
     const auto report = Play(o);

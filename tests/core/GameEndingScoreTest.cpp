@@ -16,6 +16,7 @@
 #include "frontend/GameUIManager.h"
 #include "frontend/GlobalConst.h"
 #include "frontend/LoadingPage.h"
+#include "frontend/UIGuideControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -374,6 +375,42 @@ TEST_F(GameEndingScoreTest, TheVictorySequenceLeadsThroughTheHintToTheResult) {
         EXPECT_FALSE(CreateRoadManager::Instance()->enabled());
         EXPECT_EQ(pauseEvents, 0);
         data.IsPauseChangeEvent.Clear();
+    }
+}
+
+// The result screen's tutorial steps: each copy does what its button does; the close step is done only
+// when pressed at challenge level 4 and otherwise stays open for a later result.
+TEST_F(GameEndingScoreTest, TheResultStepsPressTheirButtonsAndTheCloseStepIsDoneOnlyAtChallengeLevelFour) {
+    using G = UIGuideType;
+    struct Case {
+        G step;
+        int level;  // the level won; the challenge level is the next one
+        bool openAfter;
+        UISceneModuleType menuOpensOn;
+    };
+    const Case cases[] = {
+        {G::GameEndingScoreNextGuide, 2, false, UISceneModuleType::LevelInfo},
+        {G::GameEndingScoreCloseGuide, 2, true, UISceneModuleType::MainInterface},
+        {G::GameEndingScoreCloseGuide, 3, false, UISceneModuleType::MainInterface},
+    };
+    for (const Case& c : cases) {
+        PlayerData& save = PlayerData::Instance();
+        save.SetCurrentChallengeLevel(c.level);
+        save.SetProperty("UIGuide", UIGuideTypeName(c.step), true);
+        GameData& data = StartRun(c.level);
+        Earn(data, 2);
+        GameController::Instance()->Win();
+        RunUntilSettled();
+        ASSERT_EQ(save.GetCurrentChallengeLevel(), c.level + 1);
+        UIGuideControllor* guide = UIGuideControllor::Instance;
+        ASSERT_NE(guide, nullptr);
+        guide->Show(c.step);
+        ASSERT_TRUE(guide->IsShowing()) << UIGuideTypeName(c.step);
+        guide->GuideButtonOnClick();
+        EXPECT_FALSE(guide->IsShowing());
+        EXPECT_EQ(save.GetUIGuideState(c.step), c.openAfter) << UIGuideTypeName(c.step) << " at " << c.level;
+        EXPECT_NE(LoadingPage::Instance, nullptr);
+        EXPECT_EQ(GlobalConst::ShowModuleType, c.menuOpensOn);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "core/RunEndTestWorld.h"
 #include "data/ModelData.h"
 #include "frontend/CharacterDetailControllor.h"
+#include "frontend/TranslucentUIMaskManager.h"
+#include "frontend/UIGuideControllor.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
 
@@ -120,11 +122,27 @@ TEST_F(GameRebornControllorTest, EarlyLevelsAndTheTutorialReviveForFreeWithoutUs
         save.SetProperty("UIGuide", "GameRebornGuide", c.guide);
         ASSERT_EQ(save.GetUIGuideState(UIGuideType::GameRebornGuide), c.guide);
         Die();
-        ASSERT_TRUE(Front(T::GameReborn)) << c.level;
+        EXPECT_TRUE(Active(T::GameReborn)) << c.level;
         EXPECT_TRUE(Offer()->bIsFreeReborn) << c.level;
         EXPECT_EQ(Offer()->isGuideReborn, c.guide);
-        Offer()->RebornOnClick();
+        if (c.guide) {
+            // The tutorial's step stands over the offer and its copy of the revive button revives.
+            ASSERT_TRUE(Front(T::UIGuide));
+            ASSERT_EQ(UIGuideControllor::Instance->GetGuideType(), UIGuideType::GameRebornGuide);
+            // The step's dimming lies over the offer, not behind it.
+            const UiSprite* dim = TranslucentUIMaskManager::Instance->blackSprite;
+            EXPECT_LT(dim->transform()->position().z, Offer()->transform()->position().z - 1.0f);
+            EXPECT_GT(dim->transform()->position().z, UIGuideControllor::Instance->transform()->position().z);
+            UIGuideControllor::Instance->GuideButtonOnClick();
+            EXPECT_GT(dim->transform()->position().z, Offer()->transform()->position().z) << "back behind the dialogs";
+            EXPECT_FALSE(save.GetUIGuideState(UIGuideType::GameRebornGuide)) << "the tutorial's revive comes once";
+            EXPECT_FALSE(UIGuideControllor::Instance->IsShowing());
+        } else {
+            ASSERT_TRUE(Front(T::GameReborn)) << c.level;
+            Offer()->RebornOnClick();
+        }
         EXPECT_FALSE(data_->isPause) << c.level;
+        EXPECT_FALSE(Active(T::GameReborn)) << c.level;
         EXPECT_EQ(save.GetFreeRebornTimes(), 7) << c.level;
     }
 }

@@ -3,6 +3,7 @@
 #include "app/Scenes.h"
 #include "frontend/EventLayerController.h"
 #include "frontend/GlobalConst.h"
+#include "frontend/UIGuideControllor.h"
 #include "frontend/UIManager.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Input.h"
@@ -248,6 +249,8 @@ TEST(PropertyDisplayLayer, TheBarAnswersOverTheScreensThatTakeItAlong) {
         PlayerData::Instance().SetSignInTimes(1);
         PlayerData::Instance().SetLastSignInDate(GameClock::FormatDateTime(GameClock::NowTicks()));
         GlobalConst::IsSignIn = true;
+        // Past the tutorial: its steps would stand over the hub.
+        UIGuideControllor::SkipAll();
         ASSERT_TRUE(engine.LoadSceneNow(Scenes::kMenu));
         engine.RunFrames(100);
         UIManager* ui = UIManager::Instance;

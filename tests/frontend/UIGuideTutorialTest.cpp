@@ -6,6 +6,7 @@
 #include "app/Scenes.h"
 #include "core/GameData.h"
 #include "core/GamePlayerUIControllor.h"
+#include "core/GuideCameraControllor.h"
 #include "core/PlayerController.h"
 #include "core/RunTables.h"
 #include "data/GuideDescData.h"
@@ -131,7 +132,14 @@ TEST_F(UIGuideTutorialTest, TheFirstRunPlaysTheTableStepsInOrderAndEndsWithEvery
             fromTable.push_back(table.GetUIGuideType(step));
     ASSERT_FALSE(fromTable.empty());
 
+    ASSERT_NE(GuideCameraControllor::Instance, nullptr);
+    EXPECT_FALSE(GuideCameraControllor::Instance->IsShown());
+    auto heroLayer = [&] { return hero_->skinTrans ? hero_->skinTrans->gameObject()->layer : -1; };
     for (UIGuideType type : fromTable) {
+        // While the steps point at the HUD the hero stands out of the overlay, drawn by the guide camera.
+        ASSERT_TRUE(RunUntilUp(type, 4.0f)) << UIGuideTypeName(type);
+        EXPECT_TRUE(GuideCameraControllor::Instance->IsShown()) << UIGuideTypeName(type);
+        EXPECT_EQ(heroLayer(), GuideCameraControllor::kHighlightLayer) << UIGuideTypeName(type);
         if (type == UIGuideType::GamePlayerUILeftGuide || type == UIGuideType::GamePlayerUIRightGuide) {
             WalkThrough(type);
         } else {
@@ -146,6 +154,8 @@ TEST_F(UIGuideTutorialTest, TheFirstRunPlaysTheTableStepsInOrderAndEndsWithEvery
     EXPECT_EQ(UIGuideControllor::DoneSteps(), fromTable);
     EXPECT_EQ(hero_->newPlayerGuideIndex, PlayerController::kLastGuideIndex);
     EXPECT_TRUE(UIGuideControllor::IsZombieMove());
+    EXPECT_FALSE(GuideCameraControllor::Instance->IsShown());
+    EXPECT_EQ(heroLayer(), 0);
     for (GameObject* group : {hud_->LeftButton, hud_->RightButton, hud_->SkillContent, hud_->FireContent})
         EXPECT_TRUE(Shown(group));
     EXPECT_FALSE(guide_->IsShowing());
