@@ -17,9 +17,9 @@ namespace {
 using test::GameProcess;
 using Names = std::vector<std::string>;
 
-nlohmann::json Session(const std::string& dir) {
+nlohmann::json Session(const std::string& dir, const char* frames) {
     auto r = GameProcess::Run(
-        {"--headless", "--speed", "max", "--bot", "--frames", "7000", "--report", "json", "--data-dir", dir});
+        {"--headless", "--speed", "max", "--bot", "--frames", frames, "--report", "json", "--data-dir", dir});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     auto report = nlohmann::json::parse(r.out, nullptr, false);
     EXPECT_TRUE(report.is_object()) << r.out;
@@ -37,7 +37,7 @@ TEST(GuideSession, AFirstStartIsLedIntoLevelOneAndASecondStartSkipsWhatWasDone) 
     test::TempDir data;
     const std::string dir = data.path().string();
 
-    const auto first = Session(dir);
+    const auto first = Session(dir, "7000");
     EXPECT_EQ(Steps(first, "shown"), (Names{"MainInterfaceStartGameGuide", "GamePlayerUILeftGuide",
                                             "GamePlayerUIRightGuide", "GamePlayerUIAttackGuide"}));
     // The first run's numbered steps, the text ones too, each once and in order.
@@ -48,8 +48,9 @@ TEST(GuideSession, AFirstStartIsLedIntoLevelOneAndASecondStartSkipsWhatWasDone) 
     EXPECT_EQ(first["levels"][0]["level"], 1);
     EXPECT_EQ(first["levels"][0]["result"], "won");
 
-    // Level 2's sign-in, then the weapon steps; level 3's level step marks the role step done too.
-    const auto second = Session(dir);
+    // Level 2's sign-in, then the weapon steps; level 3's level step marks the role step done too. Level 2
+    // plays longer than level 1, so this session runs longer to reach level 3's information.
+    const auto second = Session(dir, "12000");
     EXPECT_EQ(Steps(second, "shown"), (Names{"MainInterfaceWeaponGuide", "WeaponDetailSelectGuide",
                                              "WeaponDetailBuyGuide", "WeaponDetailUpgradeGuide",
                                              "LevelInfoGuide"}));

@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Templates.h"

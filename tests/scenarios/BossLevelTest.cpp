@@ -84,7 +84,7 @@ TEST_P(BossLevelTest, TheBossClosesTheLevelAndTheBotKillsItToWin) {
 
 INSTANTIATE_TEST_SUITE_P(Campaign, BossLevelTest,
                          ::testing::Values(BossLevel{5, 101, 5001}, BossLevel{10, 105, 5002},
-                                           BossLevel{15, 108, 5003}, BossLevel{20, 112, 5004},
+                                           BossLevel{15, 108, 5003}, BossLevel{20, 116, 5004},
                                            BossLevel{25, 120, 5005}, BossLevel{30, 120, 5006}),
                          [](const ::testing::TestParamInfo<BossLevel>& info) {
                              return "Level" + std::to_string(info.param.level);
