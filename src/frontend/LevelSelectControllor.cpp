@@ -32,9 +32,12 @@ namespace {
 constexpr const char* kPositionsFile = "assets/Data/LevelItemJsonData.json";
 constexpr const char* kClickTweenId = "LevelMapClick";
 
+// A check that collects the problems lists them itself; the map being laid out logs them.
 void Report(std::vector<std::string>* problems, const std::string& message) {
-    Log::Error("{}", message);
-    if (problems) problems->push_back(message);
+    if (problems)
+        problems->push_back(message);
+    else
+        Log::Error("{}", message);
 }
 
 bool ParseFloat(const std::string& text, float& out) {
