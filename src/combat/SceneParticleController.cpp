@@ -13,6 +13,8 @@ namespace hl {
 
 namespace {
 const std::string kParticlePoolName = "ParticlePool";
+// Room in the list of plays for effects built in play beyond those built before it.
+constexpr size_t kUsesSlack = 32;
 
 // Built before play, as many of each as a hard fight keeps alive at once.
 const std::pair<const char*, int> kPrewarm[] = {
@@ -21,14 +23,20 @@ const std::pair<const char*, int> kPrewarm[] = {
     {"FX_kuangbao01_hg", 2},
 };
 
-Routine RecycleLater(SceneParticleController* owner, GameObject* effect, uint64_t use, float time,
-                     const std::unordered_map<GameObject*, uint64_t>* uses) {
-    co_await Wait(time);
-    // The owner may have returned the effect early and someone else be using it now.
-    auto it = uses->find(effect);
-    if (it != uses->end() && it->second == use) owner->Recycle(effect);
-}
 }  // namespace
+
+Routine SceneParticleController::RecycleLater(SceneParticleController* owner, GameObject* effect, uint64_t use,
+                                              float time) {
+    co_await Wait(time);
+    const uint64_t* current = owner->UseOf(effect);
+    if (current && *current == use) owner->Recycle(effect);
+}
+
+uint64_t* SceneParticleController::UseOf(GameObject* effect) {
+    for (Use& u : uses_)
+        if (u.first == effect) return &u.second;
+    return nullptr;
+}
 
 void SceneParticleController::Awake() {
     instance_ = this;
@@ -44,9 +52,12 @@ void SceneParticleController::Init() {
     if (!particlePool) return;
     // Built before play, as many as a hard fight keeps alive at once (a fast gun's hits last 1.5 s
     // each, a death's smoke 4 s), so the fights themselves build nothing.
+    size_t built = 0;
     for (const auto& [name, count] : kPrewarm) {
         if (Templates::Has(name) && particlePool->BuiltCount(name) < count) particlePool->Prewarm(name, count);
+        built += static_cast<size_t>(particlePool->BuiltCount(name));
     }
+    uses_.reserve(built + kUsesSlack);
 }
 
 GameObject* SceneParticleController::PlayParticle(const std::string& name, const glm::vec3& pos,
@@ -65,14 +76,17 @@ GameObject* SceneParticleController::PlayParticle(const std::string& name, const
     });
     particleTrans = t;
     const uint64_t use = ++nextUse_;
-    uses_[effect] = use;
-    if (recycleTime >= 0.0f) StartRoutine(RecycleLater(this, effect, use, recycleTime, &uses_));
+    if (uint64_t* current = UseOf(effect))
+        *current = use;
+    else
+        uses_.emplace_back(effect, use);
+    if (recycleTime >= 0.0f) StartRoutine(RecycleLater(this, effect, use, recycleTime));
     return effect;
 }
 
 void SceneParticleController::Recycle(GameObject* effect) {
     if (!effect || !particlePool) return;
-    if (auto it = uses_.find(effect); it != uses_.end()) it->second = 0;
+    if (uint64_t* current = UseOf(effect)) *current = 0;
     if (!particlePool->IsSpawned(effect)) return;
     effect->transform()->SetParent(transform(), true);
     particlePool->Despawn(effect);
@@ -80,9 +94,9 @@ void SceneParticleController::Recycle(GameObject* effect) {
 
 void SceneParticleController::Recycle(GameObject* effect, float time) {
     if (!effect) return;
-    auto it = uses_.find(effect);
-    if (it == uses_.end() || it->second == 0) return;
-    StartRoutine(RecycleLater(this, effect, it->second, time, &uses_));
+    const uint64_t* current = UseOf(effect);
+    if (!current || *current == 0) return;
+    StartRoutine(RecycleLater(this, effect, *current, time));
 }
 
 GameObject* SceneParticleController::Play(const std::string& name, const glm::vec3& pos, float recycleTime,

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace hl {
@@ -45,9 +45,14 @@ class SceneParticleController : public Component {
   private:
     static inline SceneParticleController* instance_ = nullptr;
     // Which play of each effect is current, so a timed recycle never cuts short a later play. An effect
-    // back in the pool keeps its entry with 0 (no play), so playing it again allocates nothing.
-    std::unordered_map<GameObject*, uint64_t> uses_;
+    // back in the pool keeps its entry with 0 (no play). A flat list with room for every effect built
+    // before play, so that even an effect's first play allocates nothing.
+    using Use = std::pair<GameObject*, uint64_t>;
+    std::vector<Use> uses_;
     uint64_t nextUse_ = 0;
+    uint64_t* UseOf(GameObject* effect);
+    // The timed return of one play: the effect may have been returned early and be someone else's now.
+    static Routine RecycleLater(SceneParticleController* owner, GameObject* effect, uint64_t use, float time);
 };
 
 }  // namespace hl
