@@ -136,15 +136,20 @@ HeroBot::Intent HeroBot::Decide(const View& view, float dt) {
     return intent;
 }
 
+// A live collider of a blade or a nail bed.
+static bool IsHazardCollider(Collider* c) {
+    if (!c->enabled() || !c->gameObject()->CompareTag("Item")) return false;
+    GameObject* go = c->gameObject();
+    return go->GetComponentInParent<KnifeObs>() || go->GetComponentInParent<NailObs>();
+}
+
 bool HeroBot::HazardAhead(float heroX) {
     spans_.clear();
     bool hazard = false;
     const glm::vec3 centre(heroX + kHazardLookAhead * 0.5f, kHeroTop * 0.5f, 0.0f);
     Physics::OverlapSphere(centre, kHazardLookAhead + 2.0f, LayerMask::kAll, hits_);
     for (Collider* c : hits_) {
-        if (!c->enabled() || !c->gameObject()->CompareTag("Item")) continue;
-        GameObject* go = c->gameObject();
-        if (!go->GetComponentInParent<KnifeObs>() && !go->GetComponentInParent<NailObs>()) continue;
+        if (!IsHazardCollider(c)) continue;
         glm::vec3 min, max;
         c->GetBounds(min, max);
         if (max.x < heroX || min.x > heroX + kHazardLookAhead) continue;
@@ -170,9 +175,7 @@ bool HeroBot::HazardBehind(float heroX, float reach) {
     const glm::vec3 centre(heroX - reach * 0.5f, kHeroTop * 0.5f, 0.0f);
     Physics::OverlapSphere(centre, reach + kHazardSearchMargin, LayerMask::kAll, hits_);
     for (Collider* c : hits_) {
-        if (!c->enabled() || !c->gameObject()->CompareTag("Item")) continue;
-        GameObject* go = c->gameObject();
-        if (!go->GetComponentInParent<KnifeObs>() && !go->GetComponentInParent<NailObs>()) continue;
+        if (!IsHazardCollider(c)) continue;
         glm::vec3 min, max;
         c->GetBounds(min, max);
         if (max.x >= heroX - reach && min.x <= heroX) return true;
