@@ -26,7 +26,8 @@ class WeaponData : public TableBase<WeaponData> {
     int GetZhaohuanCost(int id) const { return GetInt("zhaohuanCost", GetLevelOneId(id)); }
     std::string GetZhaohuanCostType(int id) const { return GetText("zhaohuanCostType", GetLevelOneId(id)); }
     std::string GetDesc(int id) const { return GetText("Desc", GetLevelOneId(id)); }
-    std::string GetSpriteName(int id) const { return GetText("spriteName", GetLevelOneId(id)); }
+    // Read when the HUD swaps its gun icon mid-run: no copy.
+    const std::string& GetSpriteName(int id) const { return GetTextRef("spriteName", GetLevelOneId(id)); }
     bool GetIsShow(int id) const { return GetBool("IsShow", GetLevelOneId(id)); }
 
     // Read from the row of the id itself.

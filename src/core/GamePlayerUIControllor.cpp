@@ -514,7 +514,7 @@ void GamePlayerUIControllor::UpdateBulletCount(int value) {
 }
 
 void GamePlayerUIControllor::UpdateWeaponIcon(int id) {
-    const std::string name = WeaponData::Instance().GetSpriteName(id);
+    const std::string& name = WeaponData::Instance().GetSpriteName(id);
     if (weaponImage) weaponImage->sprite.SetName(name);
     if (IsViolentWeapon(id)) return;
     if (!weaponSpriteName.empty() && weaponSprite) weaponSprite->sprite.SetName(weaponSpriteName);
@@ -644,7 +644,7 @@ void GamePlayerUIControllor::BuyBullet() {
     if (IsPistol(data->curUseWeaponId)) {
         // Back to the gun that ran dry.
         if (PlayerController* hero = PlayerController::Instance()) hero->ChangeUseWeapon(-1);
-        const std::string name = WeaponData::Instance().GetSpriteName(data->curUseWeaponId);
+        const std::string& name = WeaponData::Instance().GetSpriteName(data->curUseWeaponId);
         if (weaponImage) weaponImage->sprite.SetName(name);
         if (weaponSprite) weaponSprite->sprite.SetName(name);
         SetAttention(false);

@@ -85,6 +85,12 @@ class IData {
         const std::string* cell = FindCell(column, id);
         return cell ? *cell : std::string();
     }
+    // The same without a copy, for reads while the game plays; valid until the table is loaded again.
+    const std::string& GetTextRef(const char* column, int id) const {
+        static const std::string kNone;
+        const std::string* cell = FindCell(column, id);
+        return cell ? *cell : kNone;
+    }
     int GetInt(const char* column, int id) const;
     float GetFloat(const char* column, int id) const;
     bool GetBool(const char* column, int id) const;
