@@ -75,6 +75,9 @@ Pool::Group& Pool::GroupFor(const std::string& templateName) {
 GameObject* Pool::Build(Group& g) {
     GameObject* go = Templates::Instantiate(g.templateName, transform(), false);
     if (!go) return nullptr;
+    // Play attaches a few things to a pooled object (an effect on an enemy, a pickup's glow): their
+    // place in its list of children is made while it is built.
+    go->transform()->ReserveChildren(kSpareChildren);
     ++g.built;
     ++built_;
     instances_[go] = Instance{&g.templateName, false, nextSerial_++};

@@ -15,6 +15,9 @@ namespace hl {
 
 class Pool : public Component {
   public:
+    // Children a built instance has room for beyond its template's own.
+    static constexpr int kSpareChildren = 2;
+
     const std::string& poolName() const;
 
     // Places the instance at a world position and rotation, under `parent` (the pool when null), then

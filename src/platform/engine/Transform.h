@@ -64,6 +64,8 @@ class Transform {
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for `more` children beyond those it has, made now rather than when they are attached.
+    void ReserveChildren(int more) { children_.reserve(children_.size() + static_cast<size_t>(more)); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
