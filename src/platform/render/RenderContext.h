@@ -39,8 +39,10 @@ class SpriteRef {
     SpriteRef(const char* name) : name_(name) {}             // NOLINT
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) {
-        name_ = std::move(name);
+    // The same name again keeps the cache's entry; a new one is copied into the name's own buffer.
+    void SetName(std::string_view name) {
+        if (name_ == name) return;
+        name_.assign(name);
         entry_ = nullptr;
     }
     bool empty() const { return name_.empty(); }
