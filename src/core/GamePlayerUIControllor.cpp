@@ -29,6 +29,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/host/CollectInfoEvent.h"
 #include "platform/render/Camera.h"
+#include "platform/render/UiCanvas.h"
 #include "platform/ui/UiEventCamera.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
@@ -204,6 +205,9 @@ void GamePlayerUIControllor::FindParts() {
     FireContent = go("FireContent");
     TopContent = go("TopContent");
     BottomContent = go("BottomContent");
+    hitControlGO = go("HitControl");
+    if (ArrowSprite) arrowAuthoredX_ = ArrowSprite->transform()->localPosition().x;
+    fittedWidth_ = -1.0f;
     BossComing = go("BossComing");
     MPPS = go("MPPS");
     violentTimeText = label("violentTimeText");
@@ -570,7 +574,33 @@ void GamePlayerUIControllor::FireButtonOnUp() {
 }
 
 void GamePlayerUIControllor::LateUpdate() {
+    const float width = UiCanvas::Size(Camera::screenSize()).x;
+    if (std::abs(width - fittedWidth_) >= 0.5f) {
+        fittedWidth_ = width;
+        FitToWidth(width);
+    }
     SlideBetweenDirections();
+}
+
+void GamePlayerUIControllor::FitToWidth(float width) {
+    const float scale = UiCanvas::FitScale(width, kContentLeft, kContentRight, kEdgeGap);
+    const float edge = 0.5f * UiCanvas::kHeight;
+    // Scaled about the top edge and the bottom edge: what touched an edge as laid out still does.
+    auto fit = [scale, edge](GameObject* group, float towards) {
+        if (!group) return;
+        Transform* t = group->transform();
+        t->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+        const glm::vec3 p = t->localPosition();
+        t->SetLocalPosition(glm::vec3(0.0f, towards * edge * (1.0f - scale), p.z));
+    };
+    fit(TopContent, 1.0f);
+    fit(hitControlGO, 1.0f);
+    fit(BottomContent, -1.0f);
+    if (ArrowSprite) {
+        glm::vec3 p = ArrowSprite->transform()->localPosition();
+        p.x = arrowAuthoredX_ * scale;
+        ArrowSprite->transform()->SetLocalPosition(p);
+    }
 }
 
 void GamePlayerUIControllor::SlideBetweenDirections() {

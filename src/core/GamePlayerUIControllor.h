@@ -76,6 +76,7 @@ class GamePlayerUIControllor : public UIBoxBase {
     GameObject* FireContent = nullptr;
     GameObject* TopContent = nullptr;
     GameObject* BottomContent = nullptr;
+    GameObject* hitControlGO = nullptr;  // the combo counter, top right
     GameObject* BossComing = nullptr;
     GameObject* MPPS = nullptr;
     UiLabel* violentTimeText = nullptr;
@@ -141,6 +142,11 @@ class GamePlayerUIControllor : public UIBoxBase {
     // the run waits for the player instead of going on unseen.
     void OnApplicationPause(bool paused) override;
 
+    // The HUD's layout spans this much of the canvas's width (16:9 shows it whole).
+    static constexpr float kContentLeft = -392.0f;
+    static constexpr float kContentRight = 392.0f;
+    static constexpr float kEdgeGap = 6.0f;
+
   private:
     // A number counting up on screen; the text is rewritten only when the shown number changes.
     struct Counter {
@@ -163,6 +169,9 @@ class GamePlayerUIControllor : public UIBoxBase {
     void SetBuyFace(bool showBullet);
     void SetAttention(bool on);
     void SlideBetweenDirections();
+    // A canvas narrower than the HUD's layout (4:3) shrinks the top row towards the top edge and the
+    // controls towards the bottom edge, so nothing is cut off at the sides.
+    void FitToWidth(float width);
     void ShowPause();
     bool ItemTapAllowed() const;
     // Pays for one use of the item (stock first, then its price); false when neither is there.
@@ -171,6 +180,8 @@ class GamePlayerUIControllor : public UIBoxBase {
     void EndProtectShield();
     void EndBulletTime();
     void EndViolentState();
+    float fittedWidth_ = -1.0f;
+    float arrowAuthoredX_ = 0.0f;
     static void SetLabelNumber(UiLabel* label, int value);
     static void SetFill(UiSprite* sprite, float fraction);
     static void SetCountdownText(UiLabel* label, float seconds, int& shownSeconds);

@@ -246,9 +246,7 @@ void MainInterfaceControllor::PackRow(const char* rowName) {
 }
 
 float MainInterfaceControllor::FitScale(float width, float left, float right, float gap) {
-    const float span = right - left;
-    if (span <= 0.0f) return 1.0f;
-    return std::clamp((width - 2.0f * gap) / span, 0.1f, 1.0f);
+    return UiCanvas::FitScale(width, left, right, gap);
 }
 
 void MainInterfaceControllor::FitToWidth(float width) {

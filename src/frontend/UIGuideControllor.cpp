@@ -28,6 +28,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/UiCanvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
@@ -37,6 +39,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace hl {
@@ -132,8 +135,13 @@ void UIGuideControllor::Init() {
         guideButtonTouch->onCancel.Add(this, &UIGuideControllor::GuideButtonOnUp);
         guideButtonTouch->onClick.Add(this, &UIGuideControllor::GuideButtonOnClick);
     }
-    if (auto* skip = ModuleLookup::Part<UiTouchable>(root, "SkipButton", "UIGuide"))
+    if (auto* skip = ModuleLookup::Part<UiTouchable>(root, "SkipButton", "UIGuide")) {
         skip->onClick.Add(this, &UIGuideControllor::SkipOnClick);
+        skipButton_ = skip->transform();
+        skipAuthoredX_ = skipButton_->localPosition().x;
+        skipHalfWidth_ = 0.5f * skip->size.x;
+        skipFittedWidth_ = -1.0f;
+    }
     skipText = ModuleLookup::Label(root, "SkipText", "UIGuide");
     guideBadge = root->FindDeep("GuideBadge");
     guideBadgeText = guideBadge ? ModuleLookup::Label(guideBadge, "CountText", "UIGuide") : nullptr;
@@ -403,7 +411,11 @@ void UIGuideControllor::ShowBubbleTip(DirectionType direction, const std::string
     BubbleContentTran->SetActive(true);
     bubbleGiven_ = true;
     if (TipText) TipText->text = tip;
-    BubbleContentTran->transform()->SetLocalPosition({showPos.x, showPos.y, -0.5f});
+    // Placed for 16:9; on a narrower screen the bubble is kept whole inside it.
+    const float width = UiCanvas::Size(Camera::screenSize()).x;
+    const float room = 0.5f * width - kSkipEdgeGap - kBubbleHalfWidth;
+    const float x = room > 0.0f ? std::clamp(showPos.x, -room, room) : showPos.x;
+    BubbleContentTran->transform()->SetLocalPosition({x, showPos.y, -0.5f});
 }
 
 void UIGuideControllor::ShowHandAnim(DirectionType direction) {
@@ -576,7 +588,21 @@ void UIGuideControllor::ShowNextWeaponStep() {
     Show(G::WeaponDetailUpgradeGuide);
 }
 
+float UIGuideControllor::SkipButtonX(float authoredX, float halfButtonWidth, float screenWidth) {
+    return std::min(authoredX, 0.5f * screenWidth - kSkipEdgeGap - halfButtonWidth);
+}
+
 void UIGuideControllor::Update() {
+    // A narrower screen (4:3) would cut the top-right skip button off: it moves in to stay whole.
+    if (skipButton_) {
+        const float width = UiCanvas::Size(Camera::screenSize()).x;
+        if (std::abs(width - skipFittedWidth_) >= 0.5f) {
+            skipFittedWidth_ = width;
+            glm::vec3 p = skipButton_->localPosition();
+            p.x = SkipButtonX(skipAuthoredX_, skipHalfWidth_, width);
+            skipButton_->SetLocalPosition(p);
+        }
+    }
     if (reenableLeft_ > 0.0f) {
         reenableLeft_ -= Time::unscaledDeltaTime();
         if (reenableLeft_ <= 0.0f) {

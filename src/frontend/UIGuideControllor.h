@@ -97,6 +97,11 @@ class UIGuideControllor : public UIBoxBase {
     static const std::vector<UIGuideType>& ShownSteps() { return shown_; }
     static const std::vector<UIGuideType>& DoneSteps() { return done_; }
     static void ClearRecord();
+    // Where the skip button's centre goes on a screen `screenWidth` UI units wide: its authored place,
+    // or nearer the middle when that would put its right edge closer than the edge gap to the screen's.
+    static float SkipButtonX(float authoredX, float halfButtonWidth, float screenWidth);
+    static constexpr float kSkipEdgeGap = 16.0f;
+    static constexpr float kBubbleHalfWidth = 115.0f;
 
     void Init() override;
     void Show() override;
@@ -124,6 +129,10 @@ class UIGuideControllor : public UIBoxBase {
     bool bubbleGiven_ = false;  // a tip was set for the step about to show
     bool skipAsked_ = false;
     float reenableLeft_ = 0.0f;
+    Transform* skipButton_ = nullptr;
+    float skipAuthoredX_ = 0.0f;
+    float skipHalfWidth_ = 0.0f;
+    float skipFittedWidth_ = -1.0f;
     RoutineId changeWeapon_ = 0;
     static inline bool isZombieMove_ = true;
     static inline std::vector<UIGuideType> shown_;

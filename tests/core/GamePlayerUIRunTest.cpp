@@ -448,5 +448,39 @@ TEST_F(GamePlayerUIRunTest, HoldingTheFireKeyOnAOneShotGunFiresAtItsCoolDown) {
     EXPECT_GE(shotsWhileHeld(true), 5);   // a 0.28 s cool-down: about seven in 2 s
 }
 
+TEST_F(GamePlayerUIRunTest, EveryControlIsWholeOnScreenAt4To3And16To9And21To9) {
+    struct RestoreScreen {
+        glm::ivec2 size = Camera::screenSize();
+        ~RestoreScreen() { Camera::SetScreenSize(size); }
+    } restore;
+    const glm::ivec2 screens[] = {{1024, 768}, {1280, 720}, {2560, 1080}, {800, 800}};
+    for (const glm::ivec2& pixels : screens) {
+        SCOPED_TRACE(std::to_string(pixels.x) + "x" + std::to_string(pixels.y));
+        Camera::SetScreenSize(pixels);
+        engine_.RunFrames(2, 1.0f / 60.0f);
+        Camera* cam = hud_->uiCamera->camera();
+        int checked = 0;
+        std::function<void(GameObject*)> visit = [&](GameObject* go) {
+            if (!go->activeInHierarchy()) return;
+            if (auto* touch = go->GetComponent<UiTouchable>()) {
+                const glm::vec3 centre = go->transform()->position();
+                const glm::vec2 half = 0.5f * touch->size * glm::vec2(go->transform()->lossyScale());
+                const glm::vec3 low = cam->WorldToScreenPoint(centre - glm::vec3(half, 0.0f));
+                const glm::vec3 high = cam->WorldToScreenPoint(centre + glm::vec3(half, 0.0f));
+                EXPECT_GE(std::min(low.x, high.x), -0.5f) << go->name;
+                EXPECT_LE(std::max(low.x, high.x), pixels.x + 0.5f) << go->name;
+                ++checked;
+            }
+            for (Transform* child : go->transform()->children()) visit(child->gameObject());
+        };
+        visit(hud_->gameObject());
+        EXPECT_GE(checked, 8);  // pause, fire, the two directions, the three items, the weapon swap
+        // Where the layout fits as it is, it stays as laid out.
+        if (pixels == glm::ivec2(1280, 720)) {
+            EXPECT_EQ(hud_->TopContent->transform()->localScale(), glm::vec3(1.0f));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hl

@@ -2,6 +2,8 @@
 
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+
 namespace hl {
 namespace {
 glm::vec2 Pixels(glm::ivec2 screen) {
@@ -29,6 +31,12 @@ glm::vec2 UiCanvas::CanvasToScreen(glm::vec2 canvasPoint, glm::ivec2 screenPixel
 void UiCanvas::Configure(Camera& camera) {
     camera.orthographic = true;
     camera.orthographicSize = 0.5f * kHeight;
+}
+
+float UiCanvas::FitScale(float width, float left, float right, float gap) {
+    const float span = right - left;
+    if (span <= 0.0f) return 1.0f;
+    return std::clamp((width - 2.0f * gap) / span, 0.1f, 1.0f);
 }
 
 }  // namespace hl

@@ -18,6 +18,9 @@ class UiCanvas {
     static glm::vec2 CanvasToScreen(glm::vec2 canvasPoint, glm::ivec2 screenPixels);
     // Makes a camera the canvas's: orthographic, half height 240.
     static void Configure(Camera& camera);
+    // The scale (0.1 to 1) at which content spanning left..right fits a canvas `width` wide with `gap`
+    // to spare at each edge: 1 when it fits as laid out.
+    static float FitScale(float width, float left, float right, float gap);
 };
 
 }  // namespace hl
