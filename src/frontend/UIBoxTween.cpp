@@ -3,8 +3,12 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/QualitySetting.h"
+#include "platform/render/Camera.h"
+#include "platform/render/UiCanvas.h"
 #include "platform/tween/EaseFunctions.h"
 #include "platform/tween/Tweens.h"
+
+#include <cmath>
 
 namespace hl {
 
@@ -49,9 +53,15 @@ bool UIBoxTween::Animated() const {
 
 void UIBoxTween::ShowUIBoxTween() {
     Transform* t = transform();
+    const float fit = FitFactor();
+    fittedWidth_ = UiCanvas::Size(Camera::screenSize()).x;
+    const glm::vec3 fitShow = ShowScale * fit;
+    const glm::vec3 fitHide = HideScale * fit;
+    const glm::vec3 fitHorizontalHide = HorizontalHideScale * fit;
+    const glm::vec3 fitVerticalHide = VerticalHideScale * fit;
     if (!TweenEnabled) {
         t->SetLocalPosition(ShowPos);
-        t->SetLocalScale(ShowScale);
+        t->SetLocalScale(fitShow);
         return;
     }
     Tweens::Kill(ShowTweenId());
@@ -61,7 +71,7 @@ void UIBoxTween::ShowUIBoxTween() {
                                : ShowTweenMode == _ShowTweenMode::RightToLeft ? RightHidePos
                                : ShowTweenMode == _ShowTweenMode::TopToBottom ? TopHidePos
                                                                                : BottomHidePos;
-        t->SetLocalScale(ShowScale);
+        t->SetLocalScale(fitShow);
         if (!Animated()) {
             t->SetLocalPosition(ShowPos);
             return;
@@ -69,21 +79,25 @@ void UIBoxTween::ShowUIBoxTween() {
         t->SetLocalPosition(from);
         Tweens::LocalMove(t, ShowPos, ShowDuration).SetEase(ShowEaseType).SetId(ShowTweenId());
     } else {
-        const glm::vec3 from = ShowTweenMode == _ShowTweenMode::Enlarge             ? HideScale
-                               : ShowTweenMode == _ShowTweenMode::HorizontalEnlarge ? HorizontalHideScale
-                                                                                    : VerticalHideScale;
+        const glm::vec3 from = ShowTweenMode == _ShowTweenMode::Enlarge             ? fitHide
+                               : ShowTweenMode == _ShowTweenMode::HorizontalEnlarge ? fitHorizontalHide
+                                                                                    : fitVerticalHide;
         t->SetLocalPosition(ShowPos);
         if (!Animated()) {
-            t->SetLocalScale(ShowScale);
+            t->SetLocalScale(fitShow);
             return;
         }
         t->SetLocalScale(from);
-        Tweens::Scale(t, ShowScale, ShowDuration).SetEase(ShowEaseType).SetId(ShowTweenId());
+        Tweens::Scale(t, fitShow, ShowDuration).SetEase(ShowEaseType).SetId(ShowTweenId());
     }
 }
 
 void UIBoxTween::HideUIBoxTween() {
     GameObject* go = gameObject();
+    const float fit = FitFactor();
+    const glm::vec3 fitHide = HideScale * fit;
+    const glm::vec3 fitHorizontalHide = HorizontalHideScale * fit;
+    const glm::vec3 fitVerticalHide = VerticalHideScale * fit;
     if (!TweenEnabled) {
         go->SetActive(false);
         return;
@@ -106,9 +120,9 @@ void UIBoxTween::HideUIBoxTween() {
             .SetId(HideTweenId())
             .OnComplete([go] { go->SetActive(false); });
     } else {
-        hideScale = HideTweenMode == _HideTweenMode::Shrink             ? HideScale
-                    : HideTweenMode == _HideTweenMode::HorizontalShrink ? HorizontalHideScale
-                                                                        : VerticalHideScale;
+        hideScale = HideTweenMode == _HideTweenMode::Shrink             ? fitHide
+                    : HideTweenMode == _HideTweenMode::HorizontalShrink ? fitHorizontalHide
+                                                                        : fitVerticalHide;
         if (!Animated()) {
             t->SetLocalScale(hideScale);
             go->SetActive(false);
@@ -119,6 +133,21 @@ void UIBoxTween::HideUIBoxTween() {
             .SetId(HideTweenId())
             .OnComplete([go] { go->SetActive(false); });
     }
+}
+
+float UIBoxTween::FitFactor() const {
+    if (FitWidth <= 0.0f) return 1.0f;
+    return UiCanvas::FitScale(UiCanvas::Size(Camera::screenSize()).x, -0.5f * FitWidth, 0.5f * FitWidth, kFitEdgeGap);
+}
+
+void UIBoxTween::LateUpdate() {
+    // The window changed shape while the module is up and still: it takes its fitted scale at once.
+    if (FitWidth <= 0.0f) return;
+    const float width = UiCanvas::Size(Camera::screenSize()).x;
+    if (std::abs(width - fittedWidth_) < 0.5f) return;
+    if (Tweens::IsTweening(ShowTweenId()) || Tweens::IsTweening(HideTweenId())) return;
+    fittedWidth_ = width;
+    transform()->SetLocalScale(ShowScale * FitFactor());
 }
 
 void UIBoxTween::Load(const Fields& fields) {
@@ -138,6 +167,7 @@ void UIBoxTween::Load(const Fields& fields) {
     fields.Get("HideScale", HideScale);
     fields.Get("HorizontalHideScale", HorizontalHideScale);
     fields.Get("VerticalHideScale", VerticalHideScale);
+    fields.Get("FitWidth", FitWidth);
 }
 
 }  // namespace hl

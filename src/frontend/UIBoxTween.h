@@ -48,6 +48,10 @@ class UIBoxTween : public Component {
     glm::vec3 HideScale{0.0f, 0.0f, 0.0f};
     glm::vec3 HorizontalHideScale{0.0f, 1.0f, 0.0f};
     glm::vec3 VerticalHideScale{1.0f, 0.0f, 0.0f};
+    // The width in canvas units the module's content spans as laid out (0: never fitted). On a canvas
+    // narrower than that (a 4:3 window) the module shows scaled down to fit, the scales above times it.
+    float FitWidth = 0.0f;
+    static constexpr float kFitEdgeGap = 8.0f;
     // Where the running hide animation goes.
     glm::vec3 hidePos{0.0f};
     glm::vec3 hideScale{0.0f};
@@ -56,12 +60,16 @@ class UIBoxTween : public Component {
     void HideUIBoxTween();
 
     void Load(const Fields& fields) override;
+    void LateUpdate() override;
+    // The factor the scales get on the canvas as it is now (1 when the content fits).
+    float FitFactor() const;
 
     std::string ShowTweenId() const;
     std::string HideTweenId() const;
 
   private:
     bool Animated() const;
+    float fittedWidth_ = -1.0f;
 };
 
 }  // namespace hl

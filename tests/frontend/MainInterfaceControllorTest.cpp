@@ -87,7 +87,8 @@ class MainInterfaceTest : public ::testing::Test {
         ModelData::ResetInstance();
     }
     // The manager and its modules, and the hub shown as on arrival in the menus.
-    void Build() {
+    // `more`: further screens to build beside the hub's own, each with its canvas.
+    void Build(std::initializer_list<std::pair<const char*, const char*>> more = {}) {
         camera_ = GameObject::Create("UICamera");
         camera_->AddComponent<UiEventCamera>();
         camera_->AddComponent<EventLayerController>();
@@ -96,6 +97,7 @@ class MainInterfaceTest : public ::testing::Test {
         ui_->createOrder = {{"MainInterface", "UICanvas"}, {"LevelSelect", "UICanvas"},
                             {"ZorvanZhaohuan", "SecondCanvas"}, {"LockTip", "SecondCanvas"},
                             {"Activity", "FirstCanvas"}};
+        for (const auto& [module, canvas] : more) ui_->createOrder.push_back({module, canvas});
         engine_.RunFrames(1);
         ui_->CreateAllNow();
         hub_ = MainInterfaceControllor::Instance;
@@ -420,6 +422,48 @@ TEST_F(MainInterfaceTest, TheHubFitsTheScreenAt4To3And16To9And21To9) {
     const HubExtent square = HubExtentOf(hub_, false);
     EXPECT_GE(square.left, -240.0f);
     EXPECT_LE(square.right, 240.0f);
+}
+
+TEST_F(MainInterfaceTest, TheWideScreensFitA4To3WindowAndStayAsLaidOutAt16To9) {
+    struct RestoreScreen {
+        glm::ivec2 size = Camera::screenSize();
+        ~RestoreScreen() { Camera::SetScreenSize(size); }
+    } restore;
+    Build({{"CharacterDetail", "FirstCanvas"},
+           {"WeaponDetail", "FirstCanvas"},
+           {"Setting", "SecondCanvas"},
+           {"Achievement", "SecondCanvas"}});
+    const T screens[] = {T::Setting, T::WeaponDetail, T::CharacterDetail, T::Achievement};
+    for (const glm::ivec2 pixels : {glm::ivec2(1024, 768), glm::ivec2(1280, 720)}) {
+        Camera::SetScreenSize(pixels);
+        const float half = UiCanvas::Size(pixels).x * 0.5f;
+        for (T type : screens) {
+            SCOPED_TRACE(std::to_string(pixels.x) + "x" + std::to_string(pixels.y) + ", screen " +
+                         std::to_string(static_cast<int>(type)));
+            ui_->ShowModule(type);
+            engine_.RunFrames(40);  // the arrival played out
+            UIBoxBase* box = ui_->Module(type);
+            ASSERT_NE(box, nullptr);
+            const Transform* parent = box->transform()->parent();
+            int buttons = 0;
+            box->gameObject()->ForEachComponentInChildren<UiTouchable>([&](UiTouchable* touch) {
+                const Transform* t = touch->transform();
+                for (float side : {-0.5f, 0.5f}) {
+                    glm::vec3 edge = t->TransformPoint(glm::vec3(side * touch->size.x, 0.0f, 0.0f));
+                    if (parent) edge = parent->InverseTransformPoint(edge);
+                    EXPECT_GE(edge.x, -half - 0.5f) << touch->gameObject()->name;
+                    EXPECT_LE(edge.x, half + 0.5f) << touch->gameObject()->name;
+                }
+                ++buttons;
+            });
+            EXPECT_GT(buttons, 0);
+            if (pixels.x == 1280) {
+                EXPECT_FLOAT_EQ(box->transform()->localScale().x, 1.0f);
+            }
+            box->Hide();
+            engine_.RunFrames(40);
+        }
+    }
 }
 
 TEST_F(MainInterfaceTest, TheBackKeySavesAndTellsTheHost) {
