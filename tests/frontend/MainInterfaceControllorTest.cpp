@@ -432,8 +432,10 @@ TEST_F(MainInterfaceTest, TheWideScreensFitA4To3WindowAndStayAsLaidOutAt16To9) {
     Build({{"CharacterDetail", "FirstCanvas"},
            {"WeaponDetail", "FirstCanvas"},
            {"Setting", "SecondCanvas"},
-           {"Achievement", "SecondCanvas"}});
-    const T screens[] = {T::Setting, T::WeaponDetail, T::CharacterDetail, T::Achievement};
+           {"Achievement", "SecondCanvas"},
+           {"SignIn", "SecondCanvas"},
+           {"LevelInfo", "FirstCanvas"}});
+    const T screens[] = {T::Setting, T::WeaponDetail, T::CharacterDetail, T::Achievement, T::SignIn, T::LevelInfo};
     for (const glm::ivec2 pixels : {glm::ivec2(1024, 768), glm::ivec2(1280, 720)}) {
         Camera::SetScreenSize(pixels);
         const float half = UiCanvas::Size(pixels).x * 0.5f;
