@@ -190,10 +190,9 @@ Routine GameController::IEWin() {
     if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance()) {
         hud->SetContentState(false);
         if (hud->BossComing && hud->BossComing->activeSelf()) hud->BossComing->SetActive(false);
-        // The run is won: no "go on" arrow under the result screen, nor later when stragglers fall.
-        hud->HideArrow();
     }
-    if (CreateSectionManager* sections = CreateSectionManager::Instance()) sections->showArrowFlag = false;
+    // The run is won: no "go on" arrow under the result screen, nor later when stragglers fall.
+    if (CreateSectionManager* sections = CreateSectionManager::Instance()) sections->StopArrow();
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeView(kWinView);
     co_await Wait(kHintDelay);
     GameUIManager* ui = GameUIManager::Instance;

@@ -574,11 +574,7 @@ void GamePlayerUIControllor::FireButtonOnUp() {
 }
 
 void GamePlayerUIControllor::LateUpdate() {
-    const float width = UiCanvas::Size(Camera::screenSize()).x;
-    if (std::abs(width - fittedWidth_) >= 0.5f) {
-        fittedWidth_ = width;
-        FitToWidth(width);
-    }
+    if (const auto width = UiCanvas::NewWidth(fittedWidth_)) FitToWidth(*width);
     SlideBetweenDirections();
 }
 

@@ -29,7 +29,6 @@
 #include "progress/PlayerData.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace hl {
 
@@ -258,10 +257,7 @@ void MainInterfaceControllor::FitToWidth(float width) {
 }
 
 void MainInterfaceControllor::LateUpdate() {
-    const float width = UiCanvas::Size(Camera::screenSize()).x;
-    if (std::abs(width - fittedWidth_) < 0.5f) return;
-    fittedWidth_ = width;
-    FitToWidth(width);
+    if (const auto width = UiCanvas::NewWidth(fittedWidth_)) FitToWidth(*width);
 }
 
 void MainInterfaceControllor::Load(const Fields& fields) {

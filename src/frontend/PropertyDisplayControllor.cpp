@@ -19,7 +19,6 @@
 #include "progress/PlayerData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 
@@ -174,10 +173,7 @@ void PropertyDisplayControllor::LateUpdate() {
         underGuide_ = underGuide;
         ApplyDepth();
     }
-    const float width = UiCanvas::Size(Camera::screenSize()).x;
-    if (std::abs(width - fittedWidth_) < 0.5f) return;
-    fittedWidth_ = width;
-    FitToWidth(width);
+    if (const auto width = UiCanvas::NewWidth(fittedWidth_)) FitToWidth(*width);
 }
 
 void PropertyDisplayControllor::InitData() {

@@ -8,8 +8,6 @@
 #include "platform/tween/EaseFunctions.h"
 #include "platform/tween/Tweens.h"
 
-#include <cmath>
-
 namespace hl {
 
 namespace {
@@ -142,12 +140,8 @@ float UIBoxTween::FitFactor() const {
 
 void UIBoxTween::LateUpdate() {
     // The window changed shape while the module is up and still: it takes its fitted scale at once.
-    if (FitWidth <= 0.0f) return;
-    const float width = UiCanvas::Size(Camera::screenSize()).x;
-    if (std::abs(width - fittedWidth_) < 0.5f) return;
-    if (Tweens::IsTweening(ShowTweenId()) || Tweens::IsTweening(HideTweenId())) return;
-    fittedWidth_ = width;
-    transform()->SetLocalScale(ShowScale * FitFactor());
+    if (FitWidth <= 0.0f || Tweens::IsTweening(ShowTweenId()) || Tweens::IsTweening(HideTweenId())) return;
+    if (UiCanvas::NewWidth(fittedWidth_)) transform()->SetLocalScale(ShowScale * FitFactor());
 }
 
 void UIBoxTween::Load(const Fields& fields) {

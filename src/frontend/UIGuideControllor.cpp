@@ -39,7 +39,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 namespace hl {
@@ -412,9 +411,8 @@ void UIGuideControllor::ShowBubbleTip(DirectionType direction, const std::string
     bubbleGiven_ = true;
     if (TipText) TipText->text = tip;
     // Placed for 16:9; on a narrower screen the bubble is kept whole inside it.
-    const float width = UiCanvas::Size(Camera::screenSize()).x;
-    const float room = 0.5f * width - kSkipEdgeGap - kBubbleHalfWidth;
-    const float x = room > 0.0f ? std::clamp(showPos.x, -room, room) : showPos.x;
+    const float x =
+        UiCanvas::KeepInside(showPos.x, kBubbleHalfWidth, UiCanvas::Size(Camera::screenSize()).x, kScreenEdgeGap);
     BubbleContentTran->transform()->SetLocalPosition({x, showPos.y, -0.5f});
 }
 
@@ -588,20 +586,12 @@ void UIGuideControllor::ShowNextWeaponStep() {
     Show(G::WeaponDetailUpgradeGuide);
 }
 
-float UIGuideControllor::SkipButtonX(float authoredX, float halfButtonWidth, float screenWidth) {
-    return std::min(authoredX, 0.5f * screenWidth - kSkipEdgeGap - halfButtonWidth);
-}
-
 void UIGuideControllor::Update() {
     // A narrower screen (4:3) would cut the top-right skip button off: it moves in to stay whole.
-    if (skipButton_) {
-        const float width = UiCanvas::Size(Camera::screenSize()).x;
-        if (std::abs(width - skipFittedWidth_) >= 0.5f) {
-            skipFittedWidth_ = width;
-            glm::vec3 p = skipButton_->localPosition();
-            p.x = SkipButtonX(skipAuthoredX_, skipHalfWidth_, width);
-            skipButton_->SetLocalPosition(p);
-        }
+    if (const auto width = skipButton_ ? UiCanvas::NewWidth(skipFittedWidth_) : std::nullopt) {
+        glm::vec3 p = skipButton_->localPosition();
+        p.x = UiCanvas::KeepInside(skipAuthoredX_, skipHalfWidth_, *width, kScreenEdgeGap);
+        skipButton_->SetLocalPosition(p);
     }
     if (reenableLeft_ > 0.0f) {
         reenableLeft_ -= Time::unscaledDeltaTime();

@@ -97,10 +97,8 @@ class UIGuideControllor : public UIBoxBase {
     static const std::vector<UIGuideType>& ShownSteps() { return shown_; }
     static const std::vector<UIGuideType>& DoneSteps() { return done_; }
     static void ClearRecord();
-    // Where the skip button's centre goes on a screen `screenWidth` UI units wide: its authored place,
-    // or nearer the middle when that would put its right edge closer than the edge gap to the screen's.
-    static float SkipButtonX(float authoredX, float halfButtonWidth, float screenWidth);
-    static constexpr float kSkipEdgeGap = 16.0f;
+    // The skip button and the bubble keep this far inside a screen narrower than 16:9.
+    static constexpr float kScreenEdgeGap = 16.0f;
     static constexpr float kBubbleHalfWidth = 115.0f;
 
     void Init() override;

@@ -339,8 +339,7 @@ void CreateSectionManager::ActiveRoadFlagById(int Id) {
     if (group->RoadFlag() || group->recycleFlag) return;
     group->RoadFlag(true);
     group->AddZombieCount();
-    showArrowFlag = false;
-    HideArrow();
+    StopArrow();
     if (group->PreFlag()) {
         CountZombieGroupArmed();
         Log::Info("zombie group of section {} armed", Id);
@@ -474,6 +473,11 @@ GameObject* CreateSectionManager::GetBossTran() const {
 void CreateSectionManager::ShowArrow() {
     Log::Info("HUD ShowArrow");
     HudShowArrow.Invoke();
+}
+
+void CreateSectionManager::StopArrow() {
+    showArrowFlag = false;
+    HideArrow();
 }
 
 void CreateSectionManager::HideArrow() {

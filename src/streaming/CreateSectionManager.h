@@ -157,6 +157,10 @@ class CreateSectionManager : public Component {
     void CountEnemySpawned() { ++stats_.enemiesSpawned; }
     void CountSectionDestroyed();
 
+    // No "go on" arrow until a later group's road is reached: hidden now, and not shown when the enemies
+    // still about fall.
+    void StopArrow();
+
     void Load(const Fields& fields) override;
     void Awake() override;
     void OnDestroy() override;

@@ -22,6 +22,7 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiTouchable.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -449,10 +450,7 @@ TEST_F(GamePlayerUIRunTest, HoldingTheFireKeyOnAOneShotGunFiresAtItsCoolDown) {
 }
 
 TEST_F(GamePlayerUIRunTest, EveryControlIsWholeOnScreenAt4To3And16To9And21To9) {
-    struct RestoreScreen {
-        glm::ivec2 size = Camera::screenSize();
-        ~RestoreScreen() { Camera::SetScreenSize(size); }
-    } restore;
+    test::ScopedScreenSize restore;
     const glm::ivec2 screens[] = {{1024, 768}, {1280, 720}, {2560, 1080}, {800, 800}};
     for (const glm::ivec2& pixels : screens) {
         SCOPED_TRACE(std::to_string(pixels.x) + "x" + std::to_string(pixels.y));

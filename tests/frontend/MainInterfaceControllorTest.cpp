@@ -360,10 +360,7 @@ HubExtent HubExtentOf(MainInterfaceControllor* hub, bool includeInactive) {
 TEST_F(MainInterfaceTest, TheHubFitsTheScreenAt4To3And16To9And21To9) {
     // Every host screen the host may offer shown (those this build has a screen for appear).
     for (const std::string& name : HostButtonVisibility::Names()) HostButtonVisibility::Set(name, true);
-    struct RestoreScreen {
-        glm::ivec2 size = Camera::screenSize();
-        ~RestoreScreen() { Camera::SetScreenSize(size); }
-    } restore;
+    test::ScopedScreenSize restore;
     // Built in a 4:3 window, the hub is fitted before its first frame is drawn.
     Camera::SetScreenSize({1024, 768});
     Build();
@@ -425,10 +422,7 @@ TEST_F(MainInterfaceTest, TheHubFitsTheScreenAt4To3And16To9And21To9) {
 }
 
 TEST_F(MainInterfaceTest, TheWideScreensFitA4To3WindowAndStayAsLaidOutAt16To9) {
-    struct RestoreScreen {
-        glm::ivec2 size = Camera::screenSize();
-        ~RestoreScreen() { Camera::SetScreenSize(size); }
-    } restore;
+    test::ScopedScreenSize restore;
     Build({{"CharacterDetail", "FirstCanvas"},
            {"WeaponDetail", "FirstCanvas"},
            {"Setting", "SecondCanvas"},

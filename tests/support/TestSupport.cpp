@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "platform/render/Camera.h"
+
 #include <random>
 
 namespace hl::test {
@@ -7,6 +9,12 @@ namespace hl::test {
 std::vector<std::string>& Recorder::Calls() {
     static std::vector<std::string> calls;
     return calls;
+}
+
+ScopedScreenSize::ScopedScreenSize() : size_(Camera::screenSize()) {}
+
+ScopedScreenSize::~ScopedScreenSize() {
+    Camera::SetScreenSize(size_);
 }
 
 TempDir::TempDir() {

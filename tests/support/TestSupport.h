@@ -4,6 +4,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
+#include <glm/glm.hpp>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +36,18 @@ class Recorder : public Component {
 // Problem lists as the validators report them: one per line, and whether any line holds a fragment.
 std::string Join(const std::vector<std::string>& lines);
 bool Mentions(const std::vector<std::string>& problems, const std::string& fragment);
+
+// Puts the screen size back, at the end of the test, as it was at its start.
+class ScopedScreenSize {
+  public:
+    ScopedScreenSize();
+    ~ScopedScreenSize();
+    ScopedScreenSize(const ScopedScreenSize&) = delete;
+    ScopedScreenSize& operator=(const ScopedScreenSize&) = delete;
+
+  private:
+    glm::ivec2 size_;
+};
 
 // A temporary folder removed at the end of the test.
 class TempDir {

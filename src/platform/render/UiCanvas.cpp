@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hl {
 namespace {
@@ -37,6 +38,18 @@ float UiCanvas::FitScale(float width, float left, float right, float gap) {
     const float span = right - left;
     if (span <= 0.0f) return 1.0f;
     return std::clamp((width - 2.0f * gap) / span, 0.1f, 1.0f);
+}
+
+float UiCanvas::KeepInside(float x, float halfWidth, float width, float gap) {
+    const float room = 0.5f * width - gap - halfWidth;
+    return room > 0.0f ? std::clamp(x, -room, room) : x;
+}
+
+std::optional<float> UiCanvas::NewWidth(float& seen) {
+    const float width = Size(Camera::screenSize()).x;
+    if (std::abs(width - seen) < 0.5f) return std::nullopt;
+    seen = width;
+    return width;
 }
 
 }  // namespace hl

@@ -4,6 +4,8 @@
 // The UI camera is orthographic over it; pointers map from window pixels into it.
 #include <glm/glm.hpp>
 
+#include <optional>
+
 namespace hl {
 
 class Camera;
@@ -21,6 +23,12 @@ class UiCanvas {
     // The scale (0.1 to 1) at which content spanning left..right fits a canvas `width` wide with `gap`
     // to spare at each edge: 1 when it fits as laid out.
     static float FitScale(float width, float left, float right, float gap);
+    // Where a thing `halfWidth` either side of x goes so that it stays `gap` inside a canvas `width`
+    // wide: x itself when it already does (or cannot).
+    static float KeepInside(float x, float halfWidth, float width, float gap);
+    // The canvas's width now, when it differs from `seen` (which then takes it): for what fits itself
+    // to a window that may change shape.
+    static std::optional<float> NewWidth(float& seen);
 };
 
 }  // namespace hl
